@@ -1,0 +1,89 @@
+#include "Gallery.h"
+#include "MixerSound.h"
+#include "Options.h"
+#include "QtScheduler.h"
+#include "Random.h"
+#include "Services.h"
+#include "Sons.h"
+#include "Startup.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] auto written = ::write(g_signalPipe[1], &byte, 1);
+}
+
+// SIGTERM and SIGINT close the window as its close button would: the progress is saved first.
+void closeOnSignals(Stage &stage)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &stage);
+    QObject::connect(notifier, &QSocketNotifier::activated, &stage, [&stage] {
+        char byte;
+        [[maybe_unused]] auto got = ::read(g_signalPipe[0], &byte, 1);
+        stage.close();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+void showWindow(Stage &stage)
+{
+    QSize room(Stage::kWidth, Stage::kHeight);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        room = screen->availableGeometry().size() - QSize(0, 48); // leave room for the title bar
+    stage.resize(Stage::fittingSize(room));
+    stage.show();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // QtMultimedia's FFmpeg backend crashes without an audio device; GStreamer does not.
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Numbix"));
+    QApplication::setOrganizationName(QStringLiteral("Numbix"));
+
+    const Options options = Options::parse(app.arguments());
+    if (options.help || !options.error.isEmpty()) {
+        if (!options.error.isEmpty())
+            std::fprintf(stderr, "%s\n\n", qPrintable(options.error));
+        std::fputs(qPrintable(Options::usage()), options.help ? stdout : stderr);
+        return options.help ? 0 : 2;
+    }
+    Numbix::prepareApplication();
+    if (!options.galleryDir.isEmpty())
+        return Gallery::run(options.galleryDir, options.seed);
+
+    QtScheduler scheduler;
+    Random random(options.seed ? options.seed : quint64(QDateTime::currentMSecsSinceEpoch()));
+    MixerSound sound;
+    Services::install(&scheduler, &random, &sound);
+
+    Numbix numbix(options.dataDir);
+    closeOnSignals(numbix.stage);
+    showWindow(numbix.stage);
+    // Effects are decoded once the first frame is on screen, so start-up never waits for them.
+    scheduler.after(0, [&sound] { sound.preload(Sons::efeitos()); });
+    return app.exec();
+}

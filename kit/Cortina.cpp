@@ -1,0 +1,31 @@
+#include "Cortina.h"
+
+#include "Button.h"
+#include "Stage.h"
+
+Cortina::Cortina(std::function<void()> accao_, QGraphicsItem *parent)
+    : Clip(parent), backBut(new Button(this)), accao(std::move(accao_))
+{
+    setLook(QStringLiteral("janelas"), QStringLiteral("cortina"));
+    backBut->setHitArea(QRectF(0, 0, Stage::kWidth, Stage::kHeight));
+    backBut->unsetCursor();
+    backBut->accao = [this] {
+        if (accao)
+            accao();
+        recolheCortina();
+    };
+}
+
+void Cortina::recolheCortina()
+{
+    backBut->accao = nullptr;
+    discard(this);
+}
+
+Cortina *Cortina::de(QGraphicsItem *item)
+{
+    for (QGraphicsItem *p = item; p; p = p->parentItem())
+        if (auto *c = dynamic_cast<Cortina *>(p))
+            return c;
+    return nullptr;
+}

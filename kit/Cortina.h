@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Clip.h"
+
+#include <functional>
+
+class Button;
+
+// The veil behind every window: it takes every touch outside the window it carries, and a
+// touch on it closes it.
+class Cortina : public Clip {
+    Q_OBJECT
+public:
+    explicit Cortina(std::function<void()> accao = {}, QGraphicsItem *parent = nullptr);
+
+    Button *backBut;
+    std::function<void()> accao;
+
+    // Takes the curtain, and its window with it, off the screen.
+    void recolheCortina();
+    // The curtain that holds a piece, if any.
+    static Cortina *de(QGraphicsItem *item);
+};

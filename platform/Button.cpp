@@ -1,0 +1,85 @@
+#include "Button.h"
+
+#include <QCursor>
+#include <QGraphicsSceneMouseEvent>
+
+Button::Button(QGraphicsItem *parent) : Clip(parent)
+{
+    setInputEnabled(true);
+}
+
+Button::Button(const QString &file, const QString &id, QGraphicsItem *parent) : Button(parent)
+{
+    setLook(file, id);
+}
+
+void Button::setInputEnabled(bool on)
+{
+    m_inputEnabled = on;
+    setAcceptedMouseButtons(on ? Qt::LeftButton : Qt::NoButton);
+    setAcceptHoverEvents(on);
+    setAcceptTouchEvents(false);
+    if (on)
+        setCursor(Qt::PointingHandCursor);
+    else {
+        unsetCursor();
+        m_pressed = false;
+        setLookScale(1.0);
+    }
+}
+
+void Button::setHitArea(const QRectF &area)
+{
+    prepareGeometryChange();
+    m_hitArea = area;
+}
+
+QRectF Button::boundingRect() const { return Clip::boundingRect() | m_hitArea; }
+
+QPainterPath Button::shape() const
+{
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+void Button::click()
+{
+    if (m_inputEnabled && accao)
+        accao();
+}
+
+// The feedback scale lives in the item's own transform, about the centre of its look, so that
+// the scale and position that layouts give a button stay theirs.
+void Button::setLookScale(qreal s)
+{
+    const QPointF c = boundingRect().center();
+    setTransform(QTransform::fromTranslate(c.x(), c.y()).scale(s, s).translate(-c.x(), -c.y()));
+}
+
+void Button::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_pressed = true;
+    setLookScale(0.93);
+    event->accept();
+}
+
+void Button::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_pressed)
+        setLookScale(contains(event->pos()) ? 0.93 : 1.0);
+}
+
+void Button::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    const bool inside = contains(event->pos());
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    setLookScale(1.0);
+    if (wasPressed && inside)
+        click();
+}
+
+void Button::hoverEnterEvent(QGraphicsSceneHoverEvent *) { if (!m_pressed) setLookScale(1.05); }
+
+void Button::hoverLeaveEvent(QGraphicsSceneHoverEvent *) { if (!m_pressed) setLookScale(1.0); }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Clip.h"
+
+// A pressable piece: grows a little under the pointer, dips when pressed, and runs its action
+// when released over itself (a child may slide off a button to change its mind). A button that
+// takes no input lets presses through to what lies below it.
+class Button : public Clip {
+    Q_OBJECT
+public:
+    explicit Button(QGraphicsItem *parent = nullptr);
+    Button(const QString &file, const QString &id, QGraphicsItem *parent = nullptr);
+
+    std::function<void()> accao;
+
+    void setInputEnabled(bool on);
+    bool inputEnabled() const { return m_inputEnabled; }
+    // A hit area beyond the look, for buttons drawn by their children.
+    void setHitArea(const QRectF &area);
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    // Runs the action as a press and release would.
+    void click();
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+
+private:
+    void setLookScale(qreal s);
+
+    bool m_inputEnabled = true;
+    bool m_pressed = false;
+    QRectF m_hitArea;
+};

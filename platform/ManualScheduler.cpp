@@ -1,0 +1,70 @@
+#include "ManualScheduler.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+Scheduler::Id ManualScheduler::add(Entry entry)
+{
+    const Id id = m_next++;
+    m_entries.emplace(id, std::move(entry));
+    return id;
+}
+
+Scheduler::Id ManualScheduler::every(int intervalMs, int times, std::function<void()> fn)
+{
+    const int interval = qMax(0, intervalMs);
+    return add({m_now + interval, interval, qMax(0, times), std::move(fn), {}});
+}
+
+Scheduler::Id ManualScheduler::onFrame(std::function<void(int dtMs)> fn)
+{
+    return add({m_now + kFrameMs, kFrameMs, 0, {}, std::move(fn)});
+}
+
+void ManualScheduler::cancel(Id id) { m_entries.erase(id); }
+
+bool ManualScheduler::isActive(Id id) const { return m_entries.count(id) > 0; }
+
+bool ManualScheduler::frameTicking() const
+{
+    for (const auto &[id, e] : m_entries)
+        if (e.frameFn)
+            return true;
+    return false;
+}
+
+void ManualScheduler::advance(qint64 ms)
+{
+    const qint64 end = m_now + qMax<qint64>(0, ms);
+    for (;;) {
+        // The earliest due entry; among equals the one set first (lowest id).
+        auto next = m_entries.end();
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+            if (it->second.due <= end && (next == m_entries.end() || it->second.due < next->second.due))
+                next = it;
+        if (next == m_entries.end())
+            break;
+        Entry &e = next->second;
+        m_now = qMax(m_now, e.due);
+        const bool last = e.remaining == 1;
+        // Copy the callback: it may cancel its own entry while running.
+        if (e.frameFn) {
+            auto fn = e.frameFn;
+            e.due += qMax(1, e.interval);
+            fn(e.interval);
+        } else {
+            auto fn = e.fn;
+            if (last)
+                m_entries.erase(next);
+            else {
+                if (e.remaining > 1)
+                    --e.remaining;
+                e.due += qMax(1, e.interval);
+            }
+            fn();
+        }
+    }
+    m_now = end;
+    // Pieces removed from the scene are deleted after the event that removed them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

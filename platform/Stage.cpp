@@ -1,0 +1,73 @@
+#include "Stage.h"
+
+#include <QCloseEvent>
+#include <QGraphicsScene>
+#include <QKeyEvent>
+
+Stage::Stage(QWidget *parent) : QGraphicsView(parent), m_scene(new QGraphicsScene(0, 0, kWidth, kHeight, this))
+{
+    setScene(m_scene);
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setBackgroundBrush(QColor(0x05, 0x4E, 0x8F));
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    setOptimizationFlags(QGraphicsView::DontSavePainterState);
+    setAlignment(Qt::AlignCenter);
+    setSceneRect(0, 0, kWidth, kHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowTitle(QStringLiteral("Numbix"));
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+}
+
+QSize Stage::fittingSize(const QSize &available)
+{
+    const qreal s = qMin(available.width() / qreal(kWidth), available.height() / qreal(kHeight));
+    return QSize(qFloor(kWidth * s), qFloor(kHeight * s));
+}
+
+void Stage::fit()
+{
+    const qreal s = qMin(viewport()->width() / qreal(kWidth), viewport()->height() / qreal(kHeight));
+    setTransform(QTransform::fromScale(s, s));
+    centerOn(kWidth / 2.0, kHeight / 2.0);
+}
+
+void Stage::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    fit();
+}
+
+void Stage::keyPressEvent(QKeyEvent *event)
+{
+    const bool back = event->key() == Qt::Key_Back || event->key() == Qt::Key_Escape;
+    if (back) {
+        if (onBackKey && onBackKey())
+            return;
+        // The device's own back action leaves the app; on a desktop, Escape alone does not.
+        if (event->key() == Qt::Key_Back)
+            close();
+        return;
+    }
+    if (event->key() == Qt::Key_F11) {
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
+        return;
+    }
+    if (event->key() == Qt::Key_Q && event->modifiers().testFlag(Qt::ControlModifier)) {
+        close();
+        return;
+    }
+    QGraphicsView::keyPressEvent(event);
+}
+
+void Stage::closeEvent(QCloseEvent *event)
+{
+    if (!m_closing && onClose) {
+        m_closing = true;
+        onClose();
+    }
+    event->accept();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QGraphicsView>
+#include <functional>
+
+class QGraphicsScene;
+
+// The window onto the 480 × 800 logical screen: scaled to fit with its aspect ratio kept,
+// the spare room letterboxed. The device's back key and Escape reach `onBackKey`, which says
+// whether the app took them.
+class Stage : public QGraphicsView {
+public:
+    static constexpr int kWidth = 480;
+    static constexpr int kHeight = 800;
+
+    explicit Stage(QWidget *parent = nullptr);
+
+    QGraphicsScene *stageScene() const { return m_scene; }
+    // The largest window of the screen's shape that fits the given available area.
+    static QSize fittingSize(const QSize &available);
+
+    std::function<bool()> onBackKey;
+    std::function<void()> onClose; // before the window closes, whichever way it is closed
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void fit();
+    QGraphicsScene *m_scene;
+    bool m_closing = false;
+};

@@ -1,0 +1,101 @@
+#include "Store.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+Q_LOGGING_CATEGORY(lcStore, "numbix.store")
+
+Store::Store(QString dir) : m_path(QDir(dir).filePath(QStringLiteral("NumbixData.json"))) {}
+
+QString Store::defaultDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+Store::Opened Store::open()
+{
+    m_data = {};
+    m_loadedBytes.clear();
+    m_keepOriginal = false;
+    m_frozen = false;
+    QFile file(m_path);
+    if (!file.exists())
+        return Opened::Missing;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(lcStore) << "Cannot read" << m_path << file.errorString();
+        m_frozen = true;
+        return Opened::Unreadable;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        const QString aside = asideName();
+        m_frozen = !QFile::rename(m_path, aside);
+        if (m_frozen)
+            qCDebug(lcStore) << "Unreadable store could not be moved aside; it will not be replaced";
+        else
+            qCDebug(lcStore) << "Unreadable store moved aside to" << aside << error.errorString();
+        return Opened::Unreadable;
+    }
+    m_data = doc.object();
+    m_loadedBytes = bytes;
+    return Opened::Loaded;
+}
+
+QString Store::asideName() const
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = m_path + QStringLiteral(".bad-") + stamp;
+    for (int n = 2; QFile::exists(target); ++n)
+        target = m_path + QStringLiteral(".bad-") + stamp + QLatin1Char('-') + QString::number(n);
+    return target;
+}
+
+QString Store::keepAside(const QByteArray &bytes) const
+{
+    const QString target = asideName();
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        return {};
+    return target;
+}
+
+bool Store::contains(const QString &key) const
+{
+    return m_data.contains(key) && !m_data.value(key).isNull();
+}
+
+Valor Store::value(const QString &key) const { return Valor::fromJson(m_data.value(key)); }
+
+void Store::setValue(const QString &key, const Valor &value) { m_data.insert(key, value.toJson()); }
+
+bool Store::flush()
+{
+    if (m_frozen)
+        return false;
+    if (m_keepOriginal) {
+        const QString aside = keepAside(m_loadedBytes);
+        if (aside.isEmpty())
+            return false; // better to keep the old file than to lose what it held
+        qCDebug(lcStore) << "Repaired store: the file as loaded is kept in" << aside;
+        m_keepOriginal = false;
+    }
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = QJsonDocument(m_data).toJson(QJsonDocument::Compact);
+    if (file.write(bytes) != bytes.size())
+        return false;
+    if (!file.commit())
+        return false;
+    m_loadedBytes = bytes;
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QGraphicsTextItem>
+
+// A text that sizes itself to its content, in the app's font. Anchored at its centre, its top
+// centre or its top left, so that it grows the way its screen expects when the text changes.
+class TextField : public QGraphicsTextItem {
+public:
+    enum class Anchor { Centre, TopCentre, TopLeft, Left };
+
+    TextField(qreal pixelSize, const QColor &colour, QGraphicsItem *parent = nullptr);
+
+    void setAnchor(Anchor anchor, const QPointF &at);
+    // Wraps at this width (0: one line, as wide as the text).
+    void setWrapWidth(qreal width);
+    void setBold(bool bold);
+    void setAlignment(Qt::Alignment alignment);
+    void setPlainText(const QString &text);
+    void setHtml(const QString &html);
+    QString plain() const { return toPlainText(); }
+
+private:
+    void relayout();
+
+    Anchor m_anchor = Anchor::TopLeft;
+    QPointF m_at;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+};
+
+// The app's font family: Andika when it is embedded, the system sans otherwise.
+QString appFontFamily();

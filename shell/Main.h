@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Clip.h"
+#include "UserDados.h"
+
+#include <QPointer>
+#include <QRect>
+#include <array>
+#include <vector>
+
+class JogoBase;
+class Stage;
+class Store;
+class TextField;
+class TopBar;
+class Transicao;
+
+// One step of the way back: the view that was shown and the state it returns to.
+struct Passo {
+    QPointer<Clip> view;
+    QString label;
+};
+
+struct GameFile {
+    QString nome;
+    bool enabled;
+};
+
+// The shell's main view, made once at start-up: it holds the app's shared state, loads and
+// saves the players, and its states are the shell's screens.
+class Main : public Clip {
+    Q_OBJECT
+public:
+    // Opens the store and loads everything; the first state plays the maker's logo.
+    Main(Store *store, Stage *stage);
+    ~Main() override;
+
+    static inline const int largura = 480;
+    static inline const int altura = 800;
+    static inline const QString versao = QStringLiteral("1.04");
+    static inline QString idioma = QStringLiteral("pt");
+    static inline bool som = true;
+    static inline std::vector<UserDados> listaUsers;
+    static inline int userSelected = 0;
+    static inline QList<GameFile> GamesFiles;
+    static inline int GameNumb = 0;
+    static inline QList<Passo> caminho;
+    static inline Transicao *TransicaoMc = nullptr;
+    static inline QRect screenSize;
+    static inline Store *saveDataObject = nullptr;
+    static inline Main *mainMovie = nullptr;
+
+    static void saveData();
+    void loadData();
+    void onCloseApplication();
+    // One step back along the path: the back button, the device's back key, the result screen.
+    static void backStep();
+    static void tocaTransicao();
+
+    std::array<QPointer<JogoBase>, UserDados::kJogos> loaders{};
+    TopBar *BarraCima = nullptr;
+    QGraphicsObject *GameParent;
+    QGraphicsObject *UsersMenuInst = nullptr;
+    TextField *texto = nullptr;
+    Clip *apoiosImg = nullptr;
+    Clip *LumeraMovieInst = nullptr;
+    Transicao *transicao;
+
+private:
+    void defineEstados();
+    void novoEcra();
+    void entraInit();
+    void entraHome();
+    void entraApoios();
+    void entraJogar();
+
+    Clip *m_fundo;
+    QGraphicsObject *m_ecra = nullptr; // what the current shell screen shows, rebuilt on entry
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Clip.h"
+
+class BotaoGeral;
+class Button;
+class OpcaoGeral;
+
+// The options menu of the home screen: language, music, and the way to the supporters page.
+class MenuOp : public Clip {
+    Q_OBJECT
+public:
+    static constexpr int kEspera = 8; // the frame where the opening ends and the menu waits
+
+    explicit MenuOp(QGraphicsItem *parent = nullptr);
+
+    Clip *painel;
+    Button *backBut;
+    OpcaoGeral *idiomas;
+    OpcaoGeral *somOnOff;
+    BotaoGeral *apoios;
+
+    void abre();
+    void fecha();
+    bool aberto() const { return isVisible(); }
+
+private:
+    void mudaIdioma();
+    void mudaSom();
+    void abreApoios();
+    Button *m_fundo;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+
+// Every text that changes with the language, in nine lists addressed by index. The texts
+// of each language live in assets/texts/<code>.json, the one file a translator edits.
+class Textos {
+public:
+    static inline QStringList txts;
+    static inline QStringList nomesJogos;
+    static inline QStringList txtsDiv;
+    static inline QStringList txtsMaiorMenorIgual;
+    static inline QStringList txtsDinheiro;
+    static inline QStringList txtsQEscolhas;
+    static inline QStringList txtsApanhaBolas;
+    static inline QStringList txtsTesouro;
+    static inline QStringList txtsFracoes;
+
+    static const QStringList &idiomas(); // the known codes, in the order the menu offers them
+    // Replaces all nine lists at once: "pt", "ptaa", "it", and English for any other code.
+    static void setIdioma(const QString &lang);
+    // Empties every list, as before the first setIdioma.
+    static void limpa();
+};

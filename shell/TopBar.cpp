@@ -1,0 +1,97 @@
+#include "TopBar.h"
+
+#include "Art.h"
+#include "Button.h"
+#include "JogoBase.h"
+#include "Main.h"
+#include "MenuOp.h"
+#include "OpcaoGeral.h"
+#include "Stage.h"
+#include "TextField.h"
+
+namespace {
+const QString kArt = QStringLiteral("topbar");
+constexpr qreal kAltura = 40;
+constexpr qreal kTextoX = 74;
+}
+
+TopBar::TopBar(QGraphicsItem *parent)
+    : Clip(parent), titulo(new TextField(24, Qt::white, this)), subTitulo(new TextField(18, QColor(0xFE, 0xFD, 0xA3), this)),
+      iniBut(new Button(kArt, QStringLiteral("iniBut"), this)), ajudaBut(new Button(kArt, QStringLiteral("ajudaBut"), this)),
+      opBut(new Button(kArt, QStringLiteral("opBut"), this)), lumeraLogo(new Button(kArt, QStringLiteral("lumeraLogo"), this))
+{
+    setLook(kArt, QStringLiteral("barra"));
+    titulo->setBold(true);
+    lumeraLogo->setPos(40, kAltura);
+    lumeraLogo->unsetCursor();
+    backBut = iniBut;
+    helpBut = ajudaBut;
+    menuBut = opBut;
+    iniBut->accao = [] { Main::backStep(); };
+    ajudaBut->accao = [] {
+        if (JogoActual)
+            JogoActual->FuncaoAjuda();
+    };
+    menuOp = new MenuOp(this);
+    idiomas = menuOp->idiomas->escolhas;
+    somOnOff = menuOp->somOnOff->escolhas;
+    opBut->accao = [this] { menuOp->abre(); };
+    setVisible(false);
+}
+
+void TopBar::configTopBar(const QString &tit, const QString &subt, std::array<bool, 3> flags)
+{
+    titulo->setPlainText(tit);
+    subTitulo->setPlainText(subt);
+    const std::array<Button *, 3> buttons{iniBut, ajudaBut, opBut};
+    const qreal w = Art::bounds(kArt, QStringLiteral("opBut")).width();
+    const int n = int(std::count(flags.begin(), flags.end(), true));
+    int i = 0;
+    for (size_t b = 0; b < buttons.size(); ++b) {
+        buttons[b]->setVisible(flags[b]);
+        if (flags[b])
+            buttons[b]->setPos(Stage::kWidth - w * (n - 0.5) + i++ * w, kAltura);
+    }
+    m_handlesBack = flags[0];
+    if (m_handlesBack)
+        titulo->setFocus();
+    ajustaTitulo();
+    setVisible(true);
+}
+
+void TopBar::setSubTitulo(const QString &subt)
+{
+    subTitulo->setPlainText(subt);
+    ajustaTitulo();
+}
+
+// Long game names shrink to fit between the logo and the buttons instead of running under them.
+void TopBar::ajustaTitulo()
+{
+    qreal right = Stage::kWidth - 8;
+    for (Button *b : {iniBut, ajudaBut, opBut})
+        if (b->isVisible())
+            right = qMin(right, b->x() - Art::bounds(kArt, QStringLiteral("opBut")).width() / 2);
+    const qreal room = right - kTextoX - 4;
+    const bool hasSub = !subTitulo->plain().isEmpty();
+    for (TextField *t : {titulo, subTitulo}) {
+        t->setScale(1);
+        const qreal width = t->boundingRect().width();
+        t->setScale(width > room ? room / width : 1);
+    }
+    titulo->setAnchor(TextField::Anchor::Left, QPointF(kTextoX, hasSub ? 27 : kAltura));
+    subTitulo->setAnchor(TextField::Anchor::Left, QPointF(kTextoX, 58));
+}
+
+bool TopBar::backKey()
+{
+    if (menuOp->aberto()) {
+        if (menuOp->currentFrame() == MenuOp::kEspera)
+            menuOp->fecha();
+        return true;
+    }
+    if (!m_handlesBack || !isVisible())
+        return false;
+    Main::backStep();
+    return true;
+}

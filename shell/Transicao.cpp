@@ -1,0 +1,27 @@
+#include "Transicao.h"
+
+#include <QGraphicsScene>
+
+Transicao::Transicao(QGraphicsItem *parent) : Clip(parent), m_onda(new Clip(this))
+{
+    m_onda->setLook(QStringLiteral("transicao"), QStringLiteral("transicao_onda"));
+    setAcceptedMouseButtons(Qt::NoButton);
+    m_onda->setAcceptedMouseButtons(Qt::NoButton);
+    setFrameCount(kFrames);
+    onEnter(1, [this] {
+        stop();
+        setVisible(false);
+        // Whatever had the keyboard (a name being typed) lets go once the new screen is shown.
+        if (scene())
+            scene()->setFocusItem(nullptr);
+    });
+    for (int f = 2; f <= kFrames; ++f)
+        onEnter(f, [this, f] {
+            setVisible(true);
+            // Eases in: the band starts slowly over the new screen and speeds away upwards.
+            const qreal t = (f - 2) / qreal(kFrames - 2);
+            m_onda->setPos(0, -100 - 1000 * t * t);
+        });
+    onEnter(kFrames, [this] { gotoAndStop(1); });
+    setVisible(false);
+}

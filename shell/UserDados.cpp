@@ -1,0 +1,61 @@
+#include "UserDados.h"
+
+UserDados::UserDados(const QString &nome_, const QString &foto_) : nome(nome_), foto(foto_)
+{
+    auto fields = campos();
+    for (int i = 0; i < 12; ++i)
+        *fields[size_t(i)] = campoPadrao(i + 2);
+}
+
+Valor UserDados::campoPadrao(int posicao)
+{
+    const int jogo = posicao - 2;
+    if (jogo == 7)
+        return Valor::lista({Valor::zeros(kNiveis[7]), Valor("buddy")});
+    if (jogo >= 0 && jogo < kJogos)
+        return Valor::lista({Valor::zeros(kNiveis[size_t(jogo)])});
+    if (posicao == 12)
+        return Valor::lista({Valor("reflexao"), 4, 4, 4, 4, Valor("")});
+    return Valor::lista();
+}
+
+std::array<Valor *, 12> UserDados::campos()
+{
+    return {&soma, &subt, &mult, &div, &maiorMenorIgual, &dinheiro, &quantasEscolhas, &apanhaBolas,
+            &tesouro, &fracoes, &simetrias, &comutMult};
+}
+
+std::array<const Valor *, 12> UserDados::campos() const
+{
+    return {&soma, &subt, &mult, &div, &maiorMenorIgual, &dinheiro, &quantasEscolhas, &apanhaBolas,
+            &tesouro, &fracoes, &simetrias, &comutMult};
+}
+
+ListaPtr UserDados::getDadosAll() const
+{
+    auto all = std::make_shared<Lista>();
+    for (const Valor *field : campos())
+        all->push_back(*field);
+    return all;
+}
+
+ListaPtr UserDados::getLista() const
+{
+    auto lista = std::make_shared<Lista>();
+    lista->push_back(nome);
+    lista->push_back(foto);
+    for (const Valor *field : campos())
+        lista->push_back(*field);
+    return lista;
+}
+
+void UserDados::setDadosFromLista(const ListaPtr &lista)
+{
+    if (!lista || lista->size() < size_t(kCampos))
+        return;
+    nome = (*lista)[0].toText();
+    foto = (*lista)[1].toText();
+    auto fields = campos();
+    for (size_t i = 0; i < fields.size(); ++i)
+        *fields[i] = (*lista)[i + 2];
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ManualScheduler.h"
+#include "Random.h"
+#include "RecordingSound.h"
+
+#include <QPointF>
+
+class QGraphicsItem;
+class QGraphicsView;
+
+// The services every test runs on: the manual clock, a seeded source and the sound recorder.
+// Made at the start of a test and dropped at its end.
+struct TestEnv {
+    explicit TestEnv(quint64 seed = 7);
+    ~TestEnv();
+
+    ManualScheduler clock;
+    Random random;
+    RecordingSound sound;
+};
+
+// Pointer input through the real view, as a child's finger would give it.
+namespace Toque {
+void press(QGraphicsView *view, QPointF scenePoint);
+void move(QGraphicsView *view, QPointF scenePoint);
+void release(QGraphicsView *view, QPointF scenePoint);
+void click(QGraphicsView *view, QPointF scenePoint);
+// Clicks the centre of an item's visible shape.
+void click(QGraphicsView *view, const QGraphicsItem *item);
+QPointF centre(const QGraphicsItem *item);
+}
