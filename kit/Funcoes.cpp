@@ -68,7 +68,6 @@ void Funcoes::drawSector(QPainterPath &shape, QPointF p, int start, double arc, 
         shape.lineTo(at(start + i * step));
     shape.lineTo(at(start + arc));
     shape.lineTo(p);
-    shape.closeSubpath();
 }
 
 QString Funcoes::pontoToVirgula(QString text)

@@ -1,0 +1,258 @@
+#include "Main.h"
+#include "ShellFixture.h"
+#include "Sons.h"
+#include "TextField.h"
+#include "Textos.h"
+#include "TopBar.h"
+#include "Transicao.h"
+#include "Button.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QTest>
+
+namespace {
+
+QJsonObject json(const QByteArray &bytes) { return QJsonDocument::fromJson(bytes).object(); }
+
+QStringList asideFiles(const QString &dir)
+{
+    return QDir(dir).entryList({QStringLiteral("NumbixData.json.bad-*")}, QDir::Files);
+}
+
+QJsonArray guestForm() { return Valor(UserDados().getLista()).toJson().toArray(); }
+
+// Sets score k of game `jogo` of a player, as the result screen does, through the shared lists.
+void setScore(UserDados &user, int jogo, int k, int score)
+{
+    (*(*user.getDadosAll())[size_t(jogo)].list()->at(0).list())[size_t(k)] = Valor(score);
+}
+
+} // namespace
+
+class TestMain : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("numbix.main.debug=true")); }
+
+    void firstRunSavesTheGuestAndDefaults()
+    {
+        ShellFixture f;
+        QTest::ignoreMessage(QtDebugMsg, "No saved data yet.");
+        QTest::ignoreMessage(QtDebugMsg, "Data Saved!");
+        f.start();
+        QCOMPARE(int(Main::listaUsers.size()), 1);
+        const QJsonObject saved = json(f.readDataFile());
+        QCOMPARE(saved.value(QStringLiteral("savedData")).toArray(), QJsonArray{guestForm()});
+        QCOMPARE(saved.value(QStringLiteral("savedData")).toArray().at(0).toArray().size(), 14);
+        QCOMPARE(saved.value(QStringLiteral("idioma")).toString(), QStringLiteral("pt"));
+        QCOMPARE(saved.value(QStringLiteral("som")), QJsonValue(true));
+        QCOMPARE(Main::caminho.size(), 1);
+        QCOMPARE(Main::caminho[0].label, QStringLiteral("Home"));
+        QCOMPARE(Main::caminho[0].view.data(), static_cast<Clip *>(f.main));
+        QCOMPARE(Main::GamesFiles.size(), 10);
+        QCOMPARE(Main::GamesFiles[4].nome, QStringLiteral("MaiorMenorIgual"));
+        QCOMPARE(Main::GamesFiles[9].nome, QStringLiteral("FraccesChocolate"));
+        QVERIFY(Main::TransicaoMc);
+    }
+
+    void namedProgressSurvivesARestartTheGuestsDoesNot()
+    {
+        ShellFixture f;
+        f.start();
+        Main::listaUsers.push_back(UserDados(QStringLiteral("Ana"), QStringLiteral("4")));
+        setScore(Main::listaUsers[1], 7, 11, 3);
+        setScore(Main::listaUsers[1], 0, 0, 4);
+        setScore(Main::listaUsers[0], 0, 0, 4);
+        Main::idioma = QStringLiteral("it");
+        Main::som = false;
+        const QString before = Valor(Main::listaUsers[1].getLista()).textForm();
+        QTest::ignoreMessage(QtDebugMsg, "Save data found.");
+        f.restart();
+        QCOMPARE(int(Main::listaUsers.size()), 2);
+        QCOMPARE(Valor(Main::listaUsers[1].getLista()).textForm(), before);
+        QCOMPARE(Valor(Main::listaUsers[0].getLista()).textForm(), Valor(UserDados().getLista()).textForm());
+        QCOMPARE(Main::idioma, QStringLiteral("it"));
+        QVERIFY(!Main::som);
+        QCOMPARE(Textos::txts.value(0), QStringLiteral("Associazione Lumera"));
+        QVERIFY(asideFiles(f.dir.path()).isEmpty());
+    }
+
+    void changesAreLostWhenTheAppEndsWithoutClosing()
+    {
+        ShellFixture f;
+        f.start();
+        Main::listaUsers.push_back(UserDados(QStringLiteral("Ana"), QStringLiteral("4")));
+        Main::saveData();
+        Main::listaUsers.pop_back(); // a player deleted, then the app is killed
+        delete f.main;
+        f.main = nullptr;
+        f.stage.reset();
+        f.start();
+        QCOMPARE(int(Main::listaUsers.size()), 2);
+        QCOMPARE(Main::listaUsers[1].nome, QStringLiteral("Ana"));
+    }
+
+    void closingStopsTheSoundsThenSaves()
+    {
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        Main::som = false;
+        f.env.sound.clear();
+        f.stage->close();
+        QCOMPARE(f.env.sound.files(), QStringList{QStringLiteral("stopAll")});
+        QCOMPARE(json(f.readDataFile()).value(QStringLiteral("som")), QJsonValue(false));
+    }
+
+    void unreadableStoreIsMovedAsideAndTheAppStartsAfresh()
+    {
+        ShellFixture f;
+        f.writeDataFile("{\"savedData\": [[\"Ana\"");
+        f.start();
+        QCOMPARE(int(Main::listaUsers.size()), 1);
+        const QStringList aside = asideFiles(f.dir.path());
+        QCOMPARE(aside.size(), 1);
+        QFile kept(QDir(f.dir.path()).filePath(aside[0]));
+        kept.open(QIODevice::ReadOnly);
+        QCOMPARE(kept.readAll(), QByteArray("{\"savedData\": [[\"Ana\""));
+        QCOMPARE(json(f.readDataFile()).value(QStringLiteral("savedData")).toArray(), QJsonArray{guestForm()});
+    }
+
+    void malformedRecordsAreRepairedAndTheOriginalKept_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<bool>("som");
+        const QByteArray guest = QJsonDocument(QJsonArray{guestForm()}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+        QTest::newRow("sound") << QByteArray("{\"savedData\":[" + guest + "],\"idioma\":\"en\",\"som\":false}")
+                               << QStringList{QString()} << false << "en" << false;
+        QTest::newRow("bad types of settings") << QByteArray("{\"savedData\":[" + guest + "],\"idioma\":3,\"som\":\"no\"}")
+                                               << QStringList{QString()} << true << "pt" << true;
+        QTest::newRow("players skipped") << QByteArray("{\"savedData\":[" + guest + ",7,[\"\",\"1\"],[\"Rui\",\"2\"]]}")
+                                         << QStringList{QString(), QStringLiteral("Rui")} << true << "pt" << true;
+        QTest::newRow("guest lost") << QByteArray("{\"savedData\":[\"?\",[\"Rui\",\"2\"]]}")
+                                    << QStringList{QString(), QStringLiteral("Rui")} << true << "pt" << true;
+        QTest::newRow("no list") << QByteArray("{\"savedData\":{\"a\":1}}") << QStringList{QString()} << true << "pt" << true;
+        QTest::newRow("empty list") << QByteArray("{\"savedData\":[]}") << QStringList{QString()} << false << "pt" << true;
+    }
+    void malformedRecordsAreRepairedAndTheOriginalKept()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, names);
+        QFETCH(bool, kept);
+        QFETCH(QString, idioma);
+        QFETCH(bool, som);
+        ShellFixture f;
+        f.writeDataFile(file);
+        f.start();
+        QStringList loaded;
+        for (const UserDados &u : Main::listaUsers)
+            loaded << u.nome;
+        QCOMPARE(loaded, names);
+        QCOMPARE(Main::idioma, idioma);
+        QCOMPARE(Main::som, som);
+        for (const UserDados &u : Main::listaUsers) {
+            const ListaPtr campos = u.getDadosAll();
+            for (const Valor &campo : *campos)
+                QVERIFY(campo.isList());
+        }
+        QVERIFY(asideFiles(f.dir.path()).isEmpty()); // nothing is written until the next save
+        f.stop();
+        QCOMPARE(asideFiles(f.dir.path()).size(), kept ? 1 : 0);
+        f.start();
+        QCOMPARE(int(Main::listaUsers.size()), names.size());
+    }
+
+    void startUpPlaysTheLogoThenTheShellsTune()
+    {
+        ShellFixture f;
+        f.start();
+        QVERIFY(f.main->LumeraMovieInst);
+        QVERIFY(!f.main->BarraCima->isVisible());
+        QCOMPARE(f.main->currentFrame(), 1);
+        f.env.clock.advance(Scheduler::kFrameMs * 68); // frame 1 is shown at once, the 70th 69 ticks later
+        QCOMPARE(f.main->currentFrame(), 1);
+        f.env.clock.advance(Scheduler::kFrameMs);
+        QCOMPARE(f.main->currentLabel(), QStringLiteral("Home"));
+        QVERIFY(!f.main->LumeraMovieInst);
+        QVERIFY(f.main->BarraCima->isVisible());
+        QCOMPARE(f.main->BarraCima->titulo->plain(), QStringLiteral("Associação Lumera"));
+        QCOMPARE(f.main->BarraCima->subTitulo->plain(), QStringLiteral("Versão 1.04"));
+        QVERIFY(f.main->UsersMenuInst);
+        QCOMPARE(f.env.sound.files(), (QStringList{QStringLiteral("stopAll"), Sons::somAmbiente1.ficheiro}));
+        QCOMPARE(f.env.sound.plays.back().times, 5);
+        QVERIFY(f.main->transicao->isPlaying());
+        f.env.clock.advance(1000);
+        QVERIFY(!f.env.clock.frameTicking()); // nothing moves on the home screen: no frame tick
+    }
+
+    void soundOffMeansNoTuneAtInit()
+    {
+        ShellFixture f;
+        f.start();
+        Main::som = false;
+        f.restart();
+        f.env.sound.clear();
+        f.toHome();
+        QCOMPARE(f.env.sound.files(), QStringList{QStringLiteral("stopAll")});
+    }
+
+    void musicFollowsTheScreens()
+    {
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        Main::caminho.push_back({f.main, QStringLiteral("Games")});
+        f.main->gotoAndStop(QStringLiteral("Games"));
+        f.env.sound.clear();
+        Main::GameNumb = 3;
+        f.main->gotoAndStop(QStringLiteral("Jogar"));
+        QCOMPARE(f.env.sound.files(), (QStringList{QStringLiteral("stopAll"), Sons::somAmbiente2.ficheiro}));
+        QCOMPARE(f.env.sound.plays.back().times, 5);
+        QCOMPARE(Main::caminho.back().label, QStringLiteral("Jogar"));
+        QCOMPARE(f.main->BarraCima->titulo->plain(), QStringLiteral("Dividir"));
+        f.env.sound.clear();
+        Main::backStep(); // to the games list: the shell's tune again
+        QCOMPARE(f.env.sound.files(), (QStringList{QStringLiteral("stopAll"), Sons::somAmbiente1.ficheiro}));
+        QCOMPARE(f.main->currentLabel(), QStringLiteral("Games"));
+        f.env.sound.clear();
+        Main::backStep(); // to the home screen: the music goes on
+        QVERIFY(f.env.sound.plays.empty());
+        QCOMPARE(f.main->currentLabel(), QStringLiteral("Home"));
+        Main::backStep(); // the path keeps its bottom entry
+        QCOMPARE(Main::caminho.size(), 1);
+
+        Main::som = false;
+        Main::caminho.push_back({f.main, QStringLiteral("Games")});
+        Main::caminho.push_back({f.main, QStringLiteral("Jogar")});
+        f.env.sound.clear();
+        Main::backStep();
+        QVERIFY(f.env.sound.plays.empty());
+    }
+
+    void supportersPageShowsTheTextAndTheLogosBelowIt()
+    {
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        Main::caminho.push_back({f.main, QStringLiteral("Apoios")});
+        f.main->gotoAndStop(QStringLiteral("Apoios"));
+        QVERIFY(f.main->texto);
+        QVERIFY(f.main->texto->toHtml().contains(QStringLiteral("#81cbf9"), Qt::CaseInsensitive));
+        QVERIFY(f.main->texto->plain().contains(QStringLiteral("Fundação Aurora")));
+        const qreal bottom = f.main->texto->y() + f.main->texto->boundingRect().height();
+        QCOMPARE(f.main->apoiosImg->y(), bottom + 25);
+        QCOMPARE(f.main->BarraCima->titulo->plain(), QStringLiteral("Apoios"));
+        QVERIFY(TopBar::backBut->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMain)
+#include "tst_main.moc"

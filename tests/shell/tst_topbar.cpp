@@ -1,0 +1,204 @@
+#include "Art.h"
+#include "BotaoGeral.h"
+#include "Button.h"
+#include "JogoBase.h"
+#include "MenuOp.h"
+#include "OpcaoGeral.h"
+#include "ShellFixture.h"
+#include "Sons.h"
+#include "TextField.h"
+#include "Textos.h"
+#include "TopBar.h"
+#include "Transicao.h"
+
+#include <QTest>
+
+namespace {
+
+// A game view with the two states every game has.
+struct JogoDeTeste : JogoBase {
+    JogoDeTeste()
+    {
+        addLabel(QStringLiteral("inicio"), 1);
+        addLabel(QStringLiteral("jogo"), 2);
+        onEnter(QStringLiteral("inicio"), [this] { ++inicios; });
+    }
+    int inicios = 0;
+};
+
+} // namespace
+
+class TestTopBar : public QObject {
+    Q_OBJECT
+
+    static TopBar *bar(ShellFixture &f) { return f.main->BarraCima; }
+    static MenuOp *menu(ShellFixture &f) { return bar(f)->menuOp; }
+    static void openMenu(ShellFixture &f)
+    {
+        Toque::click(f.stage.get(), TopBar::menuBut);
+        f.env.clock.advance(500);
+        QVERIFY(menu(f)->aberto());
+    }
+
+private Q_SLOTS:
+    void buttonsAreLaidOutFromTheRightEdge_data()
+    {
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<bool>("options");
+        QTest::addColumn<QList<qreal>>("centres"); // in widths w from the right edge, for the shown ones
+        QTest::newRow("home") << false << false << true << QList<qreal>{0.5};
+        QTest::newRow("game play") << true << true << false << QList<qreal>{1.5, 0.5};
+        QTest::newRow("back only") << true << false << false << QList<qreal>{0.5};
+        QTest::newRow("all three") << true << true << true << QList<qreal>{2.5, 1.5, 0.5};
+    }
+    void buttonsAreLaidOutFromTheRightEdge()
+    {
+        QFETCH(bool, back);
+        QFETCH(bool, help);
+        QFETCH(bool, options);
+        QFETCH(QList<qreal>, centres);
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        bar(f)->configTopBar(QStringLiteral("T"), QStringLiteral("S"), {back, help, options});
+        const qreal w = Art::bounds(QStringLiteral("topbar"), QStringLiteral("opBut")).width();
+        QVERIFY(w > 50);
+        QList<qreal> shown;
+        for (Button *b : {TopBar::backBut, TopBar::helpBut, TopBar::menuBut})
+            if (b->isVisible()) {
+                QCOMPARE(b->y(), 40.0);
+                shown << (480 - b->x()) / w;
+            }
+        QCOMPARE(shown, centres);
+        QCOMPARE(bar(f)->titulo->plain(), QStringLiteral("T"));
+        QCOMPARE(bar(f)->subTitulo->plain(), QStringLiteral("S"));
+    }
+
+    void backKeyIsTakenExactlyWhileBackIsShown()
+    {
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        QVERIFY(!f.stage->onBackKey()); // home: the device's own action applies
+        Main::caminho.push_back({f.main, QStringLiteral("Apoios")});
+        f.main->gotoAndStop(QStringLiteral("Apoios"));
+        QTest::keyClick(f.stage.get(), Qt::Key_Escape);
+        QCOMPARE(f.main->currentLabel(), QStringLiteral("Home"));
+        QCOMPARE(Main::caminho.size(), 1);
+        QVERIFY(f.stage->isVisible());
+    }
+
+    void backWalksThroughAGamesScreens()
+    {
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        auto *jogo = new JogoDeTeste;
+        jogo->setParentItem(f.main->GameParent);
+        Main::caminho = {{f.main, QStringLiteral("Home")}, {f.main, QStringLiteral("Games")},
+                         {jogo, QStringLiteral("inicio")}, {jogo, QStringLiteral("jogo")}};
+        jogo->gotoAndStop(QStringLiteral("jogo"));
+        bar(f)->configTopBar(QStringLiteral("Somar"), QString(), {true, true, false});
+        f.env.sound.clear();
+        Toque::click(f.stage.get(), TopBar::backBut);
+        QCOMPARE(jogo->currentLabel(), QStringLiteral("inicio"));
+        QCOMPARE(jogo->inicios, 1);
+        QVERIFY(f.env.sound.plays.empty()); // the game's tune goes on
+        QVERIFY(Main::TransicaoMc->isPlaying());
+        QTest::keyClick(f.stage.get(), Qt::Key_Back);
+        QCOMPARE(f.main->currentLabel(), QStringLiteral("Games"));
+        QCOMPARE(f.env.sound.files(), (QStringList{QStringLiteral("stopAll"), Sons::somAmbiente1.ficheiro}));
+    }
+
+    void helpButtonCallsTheCurrentGamesHelp()
+    {
+        struct ComAjuda : JogoDeTeste {
+            void FuncaoAjuda() override { ++ajudas; }
+            int ajudas = 0;
+        };
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        auto *jogo = new ComAjuda;
+        jogo->setParentItem(f.main->GameParent);
+        TopBar::JogoActual = jogo;
+        bar(f)->configTopBar(QStringLiteral("Somar"), QString(), {true, true, false});
+        Toque::click(f.stage.get(), TopBar::helpBut);
+        QCOMPARE(jogo->ajudas, 1);
+    }
+
+    void languageChangeRebuildsTheShellBehindTheOpenMenu()
+    {
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        openMenu(f);
+        OpcaoGeral *idiomas = menu(f)->idiomas;
+        QCOMPARE(idiomas->escolha(), QStringLiteral("pt"));
+        QVERIFY(!idiomas->prevBut->inputEnabled());
+        for (const char *code : {"ptaa", "it", "en"}) {
+            Toque::click(f.stage.get(), idiomas->nextBut);
+            f.env.clock.advance(400);
+            QCOMPARE(Main::idioma, QString::fromLatin1(code));
+        }
+        QVERIFY(!idiomas->nextBut->inputEnabled());
+        QVERIFY(idiomas->prevBut->inputEnabled());
+        QVERIFY(menu(f)->aberto());
+        QCOMPARE(f.main->currentLabel(), QStringLiteral("Home"));
+        QCOMPARE(bar(f)->titulo->plain(), QStringLiteral("Lumera Association"));
+        QCOMPARE(menu(f)->apoios->texto->plain(), QStringLiteral("Support"));
+        QCOMPARE(static_cast<BotaoGeral *>(menu(f)->child(QStringLiteral("BotaoApoios"))), menu(f)->apoios);
+    }
+
+    void soundSwitchStopsAndRestartsTheTune()
+    {
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        openMenu(f);
+        f.env.sound.clear();
+        Toque::click(f.stage.get(), menu(f)->somOnOff->nextBut);
+        QVERIFY(!Main::som);
+        QCOMPARE(f.env.sound.files(), (QStringList{Sons::somClique.ficheiro, QStringLiteral("stopAll")}));
+        f.env.clock.advance(400);
+        f.env.sound.clear();
+        Toque::click(f.stage.get(), menu(f)->somOnOff->prevBut);
+        QVERIFY(Main::som);
+        QCOMPARE(f.env.sound.files(),
+                 (QStringList{Sons::somClique.ficheiro, QStringLiteral("stopAll"), Sons::somAmbiente1.ficheiro}));
+        QCOMPARE(f.env.sound.plays.back().times, 3);
+    }
+
+    void supportersButtonOpensItsPageAndClosesTheMenu()
+    {
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        openMenu(f);
+        Toque::click(f.stage.get(), menu(f)->apoios->But);
+        QVERIFY(!menu(f)->aberto());
+        QCOMPARE(f.main->currentLabel(), QStringLiteral("Apoios"));
+        QCOMPARE(Main::caminho.size(), 2);
+        Toque::click(f.stage.get(), TopBar::backBut);
+        QCOMPARE(f.main->currentLabel(), QStringLiteral("Home"));
+    }
+
+    void backKeyAndCloseButtonCloseTheMenu()
+    {
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        openMenu(f);
+        QTest::keyClick(f.stage.get(), Qt::Key_Back);
+        QVERIFY(!menu(f)->aberto());
+        QVERIFY(f.stage->isVisible());
+        openMenu(f);
+        Toque::click(f.stage.get(), menu(f)->backBut);
+        QVERIFY(!menu(f)->aberto());
+        QCOMPARE(Main::caminho.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestTopBar)
+#include "tst_topbar.moc"

@@ -1,0 +1,108 @@
+#include "Reparacao.h"
+#include "UserDados.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+class TestUserDados : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void listFormHasNameAvatarAndTwelveDefaultFields()
+    {
+        const UserDados user(QStringLiteral("Rita"), QStringLiteral("3"));
+        const ListaPtr l = user.getLista();
+        QCOMPARE(int(l->size()), 14);
+        QCOMPARE((*l)[0].toText(), QStringLiteral("Rita"));
+        QCOMPARE((*l)[1].toText(), QStringLiteral("3"));
+        for (int jogo = 0; jogo < UserDados::kJogos; ++jogo) {
+            const Lista &campo = *(*l)[size_t(jogo + 2)].list();
+            QVERIFY(campo[0] == Valor::zeros(UserDados::kNiveis[size_t(jogo)]));
+            QCOMPARE(int(campo.size()), jogo == 7 ? 2 : 1);
+        }
+        QCOMPARE((*l)[9].list()->at(1).toText(), QStringLiteral("buddy"));
+        QCOMPARE((*l)[12].textForm(), QStringLiteral("reflexao,4,4,4,4,"));
+        QVERIFY((*l)[13].isList() && (*l)[13].list()->empty());
+        QVERIFY(UserDados().getLista()->at(0).toText().isEmpty());
+    }
+
+    void listsHandedOutAreTheRecordsOwn()
+    {
+        UserDados user(QStringLiteral("Rui"), QStringLiteral("1"));
+        const ListaPtr dados = user.getDadosAll();
+        QCOMPARE(int(dados->size()), 12);
+        (*(*dados)[3].list()->at(0).list())[2] = Valor(4);
+        QCOMPARE(user.getLista()->at(5).list()->at(0).list()->at(2).toInt(), 4);
+
+        UserDados other;
+        other.setDadosFromLista(user.getLista());
+        QCOMPARE(other.nome, QStringLiteral("Rui"));
+        (*other.soma.list()->at(0).list())[0] = Valor(3);
+        QCOMPARE(user.soma.list()->at(0).list()->at(0).toInt(), 3);
+    }
+
+    void newRecordsNeverShareLists()
+    {
+        UserDados a, b;
+        (*a.fracoes.list()->at(0).list())[0] = Valor(2);
+        (*a.simetrias.list())[1] = Valor(0);
+        QCOMPARE(b.fracoes.list()->at(0).list()->at(0).toInt(), 0);
+        QCOMPARE(b.simetrias.list()->at(1).toInt(), 4);
+    }
+
+    void repairMendsFieldByField_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("guest");
+        QTest::addColumn<QString>("expected"); // "name|avatar" of a default record, or "skip" when dropped
+        QTest::addColumn<bool>("mended");
+        QTest::newRow("whole") << QByteArray(R"(["Ana","2",[[0,0,0,0,0,0,0,0]],[[0,0,0,0,0,0,0,0]],[[0,0,0,0,0,0,0,0]],[[0,0,0,0,0,0,0,0]],[[0,0,0,0,0,0,0,0]],[[0,0,0,0,0,0,0]],[[0,0,0,0,0,0,0,0]],[[0,0,0,0,0,0,0,0,0,0,0,0],"buddy"],[[0,0,0,0,0,0,0,0,0,0]],[[0,0,0,0,0,0,0,0,0,0,0,0]],["reflexao",4,4,4,4,""],[]])")
+                               << false << QStringLiteral("Ana|2") << false;
+        QTest::newRow("short: defaults") << QByteArray(R"(["Ana","2"])") << false << QStringLiteral("Ana|2") << true;
+        QTest::newRow("avatar a number") << QByteArray(R"(["Ana",2])") << false << QStringLiteral("Ana|") << true;
+        QTest::newRow("longer: cut") << QByteArray(R"(["Ana","2",[[0,0,0,0,0,0,0,0]],[[0,0,0,0,0,0,0,0]],[[0,0,0,0,0,0,0,0]],[[0,0,0,0,0,0,0,0]],[[0,0,0,0,0,0,0,0]],[[0,0,0,0,0,0,0]],[[0,0,0,0,0,0,0,0]],[[0,0,0,0,0,0,0,0,0,0,0,0],"buddy"],[[0,0,0,0,0,0,0,0,0,0]],[[0,0,0,0,0,0,0,0,0,0,0,0]],["reflexao",4,4,4,4,""],[],"extra"])")
+                                     << false << QStringLiteral("Ana|2") << true;
+        QTest::newRow("not a list") << QByteArray(R"("Ana")") << false << QStringLiteral("skip") << true;
+        QTest::newRow("no name") << QByteArray(R"(["","2"])") << false << QStringLiteral("skip") << true;
+        QTest::newRow("name a number") << QByteArray(R"([7,"2"])") << false << QStringLiteral("skip") << true;
+        QTest::newRow("guest without name") << QByteArray(R"(["",""])") << true << QStringLiteral("|") << true;
+    }
+    void repairMendsFieldByField()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, guest);
+        QFETCH(QString, expected);
+        QFETCH(bool, mended);
+        const Valor v = Valor::fromJson(QJsonDocument::fromJson("[" + record + "]").array().at(0));
+        const Reparacao r = reparaRegisto(v, guest);
+        QCOMPARE(r.mudou, mended);
+        if (expected == QStringLiteral("skip")) {
+            QVERIFY(!r.lista);
+            return;
+        }
+        const QStringList nomeFoto = expected.split(QLatin1Char('|'));
+        QVERIFY(r.lista);
+        QCOMPARE(Valor(r.lista).textForm(), Valor(UserDados(nomeFoto[0], nomeFoto[1]).getLista()).textForm());
+    }
+
+    void repairFixesScoresAndProgressFields()
+    {
+        UserDados user(QStringLiteral("Eva"), QStringLiteral("5"));
+        const ListaPtr l = user.getLista();
+        (*l)[2] = Valor::lista({Valor::lista({-1, 5, 3, 9.5, 2})});        // scores outside 0 to 4
+        (*l)[3] = Valor("lost");                                            // not a list
+        (*l)[4] = Valor::lista({Valor::lista({1, Valor("x")}), Valor("keep")}); // element 0 not all numbers
+        (*l)[5] = Valor::lista();                                           // no element 0
+        (*l)[13] = Valor(3);
+        const Reparacao r = reparaRegisto(Valor(l), false);
+        QVERIFY(r.mudou);
+        QCOMPARE((*r.lista)[2].textForm(), QStringLiteral("0,4,3,4,2"));
+        QCOMPARE((*r.lista)[3].textForm(), QStringLiteral("0,0,0,0,0,0,0,0"));
+        QCOMPARE((*r.lista)[4].textForm(), QStringLiteral("0,0,0,0,0,0,0,0,keep"));
+        QCOMPARE((*r.lista)[5].textForm(), QStringLiteral("0,0,0,0,0,0,0,0"));
+        QVERIFY((*r.lista)[13].isList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUserDados)
+#include "tst_userdados.moc"

@@ -1,0 +1,57 @@
+#include "ShellFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+ShellFixture::ShellFixture(quint64 seed) : env(seed) {}
+
+ShellFixture::~ShellFixture()
+{
+    delete main;
+    stage.reset();
+    env.clock.advance(0);
+}
+
+void ShellFixture::start()
+{
+    store = std::make_unique<Store>(dir.path());
+    stage = std::make_unique<Stage>();
+    stage->resize(480, 800);
+    main = new Main(store.get(), stage.get());
+    stage->show();
+    QVERIFY(QTest::qWaitForWindowExposed(stage.get()));
+}
+
+void ShellFixture::stop()
+{
+    stage->close();
+    delete main;
+    main = nullptr;
+    stage.reset();
+    env.clock.advance(0);
+}
+
+void ShellFixture::restart()
+{
+    stop();
+    start();
+}
+
+void ShellFixture::toHome() { env.clock.advance(4000); }
+
+QString ShellFixture::dataFile() const { return QDir(dir.path()).filePath(QStringLiteral("NumbixData.json")); }
+
+void ShellFixture::writeDataFile(const QByteArray &bytes) const
+{
+    QFile f(dataFile());
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+}
+
+QByteArray ShellFixture::readDataFile() const
+{
+    QFile f(dataFile());
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Main.h"
+#include "Stage.h"
+#include "Store.h"
+#include "TestEnv.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// The shell on an offscreen stage over a data folder of its own, with the test services.
+// Restarting keeps the folder, as a device keeps its store between runs.
+struct ShellFixture {
+    explicit ShellFixture(quint64 seed = 7);
+    ~ShellFixture();
+
+    void start();
+    void stop();          // the window closes: the shell saves
+    void restart();
+    // Plays the start-up animation and the transition through to the home screen.
+    void toHome();
+    QString dataFile() const;
+    void writeDataFile(const QByteArray &bytes) const;
+    QByteArray readDataFile() const;
+
+    TestEnv env;
+    QTemporaryDir dir;
+    std::unique_ptr<Store> store;
+    std::unique_ptr<Stage> stage;
+    Main *main = nullptr;
+};
