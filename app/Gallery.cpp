@@ -10,6 +10,7 @@
 #include "ManualScheduler.h"
 #include "MenuOp.h"
 #include "MessWindow.h"
+#include "OpcaoGeral.h"
 #include "Random.h"
 #include "RecordingSound.h"
 #include "Services.h"
@@ -83,7 +84,7 @@ int Gallery::run(const QString &dir, quint64 seed)
 
         clock.advance(1200);
         shots.shoot(QStringLiteral("startup"));
-        clock.advance(1500);
+        clock.advance(1230); // the logo has handed over and the band is lifting
         shots.shoot(QStringLiteral("transition"));
         clock.advance(1000);
         shots.shoot(QStringLiteral("home"));
@@ -110,8 +111,9 @@ int Gallery::run(const QString &dir, quint64 seed)
         jogo->showMess(Textos::txtsMaiorMenorIgual.value(0));
         clock.advance(400);
         shots.shoot(QStringLiteral("message-window"));
-        auto *janela = static_cast<MessWindow *>(jogo->child(QStringLiteral("cortina"))->childItems().value(1));
-        jogo->chamaAtencaoAqui(janela->closeBut);
+        for (QGraphicsItem *item : jogo->child(QStringLiteral("cortina"))->childItems())
+            if (auto *janela = dynamic_cast<MessWindow *>(item))
+                jogo->chamaAtencaoAqui(janela->closeBut);
         clock.advance(500);
         shots.shoot(QStringLiteral("attention-marker"));
         jogo->RemoveCortina();

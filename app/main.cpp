@@ -13,6 +13,7 @@
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -26,10 +27,24 @@ void onSignal(int)
     [[maybe_unused]] auto written = ::write(g_signalPipe[1], &byte, 1);
 }
 
-// SIGTERM and SIGINT close the window as its close button would: the progress is saved first.
-void closeOnSignals(Stage &stage)
+// SIGTERM and SIGINT are caught from the very start, so that one arriving during start-up is
+// only taken up once the window exists: then they close it as its close button would, and the
+// progress is saved first.
+void catchCloseSignals()
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+void closeOnSignals(Stage &stage)
+{
+    if (g_signalPipe[0] < 0)
         return;
     auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &stage);
     QObject::connect(notifier, &QSocketNotifier::activated, &stage, [&stage] {
@@ -37,12 +52,6 @@ void closeOnSignals(Stage &stage)
         [[maybe_unused]] auto got = ::read(g_signalPipe[0], &byte, 1);
         stage.close();
     });
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
 }
 
 void showWindow(Stage &stage)
@@ -60,6 +69,11 @@ int main(int argc, char *argv[])
 {
     // QtMultimedia's FFmpeg backend crashes without an audio device; GStreamer does not.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    catchCloseSignals();
+    // The gallery draws off screen, so that it runs where there is no display at all.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gallery") == 0)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numbix"));
     QApplication::setOrganizationName(QStringLiteral("Numbix"));
