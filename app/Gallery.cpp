@@ -1,6 +1,7 @@
 #include "Gallery.h"
 
 #include "AnimacaoAjuda.h"
+#include "Art.h"
 #include "BotaoGeral.h"
 #include "Button.h"
 #include "Cortina.h"
@@ -124,7 +125,10 @@ int Gallery::run(const QString &dir, quint64 seed)
         ajuda->setAnimacao(new AjudaExemplo);
         clock.advance(400);
         shots.shoot(QStringLiteral("help-window"));
-        code = shots.ok() ? 0 : 1;
+        const QStringList missing = Art::missing();
+        for (const QString &id : missing)
+            std::fprintf(stderr, "missing artwork: %s\n", qPrintable(id));
+        code = shots.ok() && missing.isEmpty() ? 0 : 1;
     }
     Services::install(nullptr, nullptr, nullptr);
     return code;

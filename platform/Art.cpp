@@ -6,6 +6,14 @@
 
 Q_LOGGING_CATEGORY(lcArt, "numbix.art")
 
+namespace {
+QStringList &missingIds()
+{
+    static QStringList ids;
+    return ids;
+}
+}
+
 QSvgRenderer *Art::renderer(const QString &file)
 {
     static QHash<QString, QSvgRenderer *> renderers;
@@ -24,5 +32,14 @@ bool Art::has(const QString &file, const QString &id) { return renderer(file)->e
 QRectF Art::bounds(const QString &file, const QString &id)
 {
     QSvgRenderer *r = renderer(file);
-    return r->elementExists(id) ? r->boundsOnElement(id) : QRectF();
+    if (r->elementExists(id))
+        return r->boundsOnElement(id);
+    const QString name = file + QLatin1Char('#') + id;
+    if (!missingIds().contains(name)) {
+        qCWarning(lcArt) << "No artwork" << name;
+        missingIds().append(name);
+    }
+    return {};
 }
+
+QStringList Art::missing() { return missingIds(); }

@@ -2,6 +2,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QSvgRenderer;
 
@@ -12,5 +13,8 @@ class Art {
 public:
     static QSvgRenderer *renderer(const QString &file);
     static bool has(const QString &file, const QString &id);
+    // Empty for an id the file lacks; such a request is remembered and warned about once.
     static QRectF bounds(const QString &file, const QString &id);
+    // Every "file#id" asked for and not found so far: the gallery fails on any.
+    static QStringList missing();
 };

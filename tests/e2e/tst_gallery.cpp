@@ -1,0 +1,40 @@
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The gallery walks every screen: it doubles as the check that every picture the code asks
+// for exists in the artwork, and that no screen comes out blank.
+class TestGallery : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyScreenIsDrawnWithItsArtwork()
+    {
+        QTemporaryDir dir;
+        QProcess p;
+        p.start(QStringLiteral(NUMBIX_APP), {QStringLiteral("--gallery"), dir.path()});
+        QVERIFY(p.waitForFinished(120000));
+        const QString errors = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(errors));
+        QVERIFY2(!errors.contains(QLatin1String("missing artwork")), qPrintable(errors));
+
+        const QStringList shots = QDir(dir.path()).entryList({QStringLiteral("*.png")});
+        for (const char *name : {"startup.png", "transition.png", "home.png", "options-menu.png",
+                                 "supporters.png", "message-window.png", "help-window.png"})
+            QVERIFY2(shots.contains(QLatin1String(name)), name);
+        for (const QString &shot : shots) {
+            const QImage image(QDir(dir.path()).filePath(shot));
+            QCOMPARE(image.size(), QSize(960, 1600));
+            QSet<QRgb> colours;
+            for (int y = 0; y < image.height(); y += 40)
+                for (int x = 0; x < image.width(); x += 40)
+                    colours.insert(image.pixel(x, y));
+            QVERIFY2(colours.size() > 8, qPrintable(shot));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGallery)
+#include "tst_gallery.moc"
