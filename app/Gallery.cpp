@@ -11,13 +11,17 @@
 #include "ManualScheduler.h"
 #include "MenuOp.h"
 #include "MessWindow.h"
+#include "NewUserMovie.h"
 #include "OpcaoGeral.h"
 #include "Random.h"
 #include "RecordingSound.h"
 #include "Services.h"
 #include "Startup.h"
 #include "Textos.h"
+#include "TextInput.h"
 #include "TopBar.h"
+#include "UserItem.h"
+#include "UsersMenu.h"
 
 #include <QDir>
 #include <QGraphicsScene>
@@ -67,6 +71,19 @@ public:
     }
 };
 
+// Three players: one new, one well on the way through several games, one just started.
+void juntaJogadores()
+{
+    const std::vector<std::pair<int, Lista>> progresso{
+        {0, {4, 4, 4, 3, 4, 2, 0, 0}}, {1, {4, 3, 2, 0, 0, 0, 0, 0}}, {2, {4, 4, 4, 4, 4, 4, 4, 4}},
+        {4, {2, 1, 0, 0, 0, 0, 0, 0}}, {7, {3, 3, 3, 2, 2, 1, 1, 0, 0, 0, 0, 0}}, {9, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}};
+    Main::listaUsers.push_back(UserDados(QStringLiteral("Ana"), QStringLiteral("2")));
+    Main::listaUsers.push_back(UserDados(QStringLiteral("Tomás"), QStringLiteral("5")));
+    Main::listaUsers.push_back(UserDados(QStringLiteral("Leonor"), QStringLiteral("7")));
+    for (const auto &[jogo, pontos] : progresso)
+        *(*Main::listaUsers[2].getDadosAll())[size_t(jogo)].list()->at(0).list() = pontos;
+}
+
 } // namespace
 
 int Gallery::run(const QString &dir, quint64 seed)
@@ -101,6 +118,40 @@ int Gallery::run(const QString &dir, quint64 seed)
         main.BarraCima->menuOp->apoios->But->click();
         clock.advance(1000);
         shots.shoot(QStringLiteral("supporters"));
+        Main::backStep();
+        clock.advance(1000);
+
+        Main::caminho.push_back({&main, QStringLiteral("NewUser")});
+        main.gotoAndStop(QStringLiteral("NewUser"));
+        for (QGraphicsItem *item : app.stage.stageScene()->items())
+            if (auto *form = dynamic_cast<NewUserMovie *>(item)) {
+                form->nome->setText(QStringLiteral("Maria"));
+                form->seguinteBut->click();
+                form->seguinteBut->click();
+            }
+        clock.advance(1000);
+        shots.shoot(QStringLiteral("new-player"));
+
+        Main::caminho = {Main::caminho.front()};
+        juntaJogadores();
+        UsersMenu::kSelected = 3;
+        main.gotoAndStop(QStringLiteral("Home"));
+        clock.advance(1000);
+        shots.shoot(QStringLiteral("home-players"));
+        main.UsersMenuInst->UsersItem[3]->butDel->click();
+        clock.advance(500);
+        shots.shoot(QStringLiteral("delete-confirmation"));
+        Clip::discard(main.child(QStringLiteral("cortina")));
+
+        Main::userSelected = 1;
+        Main::caminho.push_back({&main, QStringLiteral("Games")});
+        main.gotoAndStop(QStringLiteral("Games"));
+        clock.advance(1000);
+        shots.shoot(QStringLiteral("games-list-new-player"));
+        Main::userSelected = 2;
+        main.gotoAndStop(QStringLiteral("Games"));
+        clock.advance(1000);
+        shots.shoot(QStringLiteral("games-list"));
         Main::backStep();
         clock.advance(1000);
 

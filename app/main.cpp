@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "Jogos.h"
 #include "MixerSound.h"
 #include "Options.h"
 #include "QtScheduler.h"
@@ -94,6 +95,7 @@ int main(int argc, char *argv[])
     MixerSound sound;
     Services::install(&scheduler, &random, &sound);
 
+    registaJogos();
     Numbix numbix(options.dataDir);
     closeOnSignals(numbix.stage);
     showWindow(numbix.stage);

@@ -17,6 +17,8 @@ public:
     void RemoveCortina();
     // Points the child at a control.
     void chamaAtencaoAqui(QGraphicsItem *control);
+    // Starts the game again from its first state, on every visit after the first.
+    virtual void init() { gotoAndPlay(1); }
     // The help of the game, called by the top bar's help button.
     virtual void FuncaoAjuda() {}
 };

@@ -1,7 +1,12 @@
 #include "Main.h"
 
+#include "JogoBase.h"
+#include "ListaJogos.h"
 #include "LumeraMovie.h"
+#include "Modulos.h"
+#include "NewUserMovie.h"
 #include "Reparacao.h"
+#include "Services.h"
 #include "Sons.h"
 #include "Stage.h"
 #include "Store.h"
@@ -9,6 +14,7 @@
 #include "Textos.h"
 #include "TopBar.h"
 #include "Transicao.h"
+#include "UsersMenu.h"
 
 #include <QGraphicsPathItem>
 #include <QGuiApplication>
@@ -22,6 +28,8 @@ namespace {
 const QString kSavedData = QStringLiteral("savedData");
 const QString kIdioma = QStringLiteral("idioma");
 const QString kSom = QStringLiteral("som");
+constexpr qreal kCentroCarrossel = 430;
+constexpr qreal kTopoJogos = 95;
 
 // The order of the artwork: the first state plays the maker's logo, then the screens.
 const QStringList kEstados{QStringLiteral("init"), QStringLiteral("Home"), QStringLiteral("NewUser"),
@@ -42,6 +50,7 @@ Main::Main(Store *store, Stage *stage) : GameParent(new Clip(this)), transicao(n
     som = true;
     listaUsers.clear();
     userSelected = 0;
+    UsersMenu::kSelected = 1;
     GameNumb = 0;
     caminho.clear();
     m_fundo = new Clip(this);
@@ -89,6 +98,7 @@ Main::Main(Store *store, Stage *stage) : GameParent(new Clip(this)), transicao(n
 
 Main::~Main()
 {
+    Services::scheduler().cancel(m_carga);
     if (mainMovie == this) {
         mainMovie = nullptr;
         TransicaoMc = nullptr;
@@ -193,10 +203,13 @@ void Main::defineEstados()
     onEnter(QStringLiteral("NewUser"), [this] {
         novoEcra();
         BarraCima->configTopBar(Textos::txts.value(2), QString(), {true, false, false});
+        new NewUserMovie(m_ecra);
     });
     onEnter(QStringLiteral("Games"), [this] {
         novoEcra();
         BarraCima->configTopBar(Textos::txts.value(3), nomeSelecionado(), {true, false, false});
+        auto *lista = new ListaJogos(m_ecra);
+        lista->setY(kTopoJogos);
     });
     onEnter(QStringLiteral("Apoios"), [this] { entraApoios(); });
     onEnter(QStringLiteral("Jogar"), [this] { entraJogar(); });
@@ -204,6 +217,7 @@ void Main::defineEstados()
 
 void Main::novoEcra()
 {
+    Services::scheduler().cancel(std::exchange(m_carga, 0));
     discard(m_ecra);
     m_ecra = new Clip(this);
     UsersMenuInst = nullptr;
@@ -226,8 +240,9 @@ void Main::entraHome()
     novoEcra();
     BarraCima->configTopBar(Textos::txts.value(0), Textos::txts.value(1) + QLatin1Char(' ') + versao,
                             {false, false, true});
-    UsersMenuInst = new Clip(m_ecra);
+    UsersMenuInst = new UsersMenu(m_ecra);
     setName(UsersMenuInst, QStringLiteral("UsersMenuInst"));
+    UsersMenuInst->setPos(largura / 2.0, kCentroCarrossel);
     UsersMenuInst->setVisible(true);
     BarraCima->setVisible(true);
 }
@@ -256,8 +271,33 @@ void Main::entraJogar()
 {
     novoEcra();
     BarraCima->configTopBar(Textos::nomesJogos.value(GameNumb), nomeSelecionado(), {true, false, false});
+    iniciaJogo();
     Sons::stopAll();
     if (som)
         Sons::somAmbiente2.play(5);
     caminho.push_back({this, QStringLiteral("Jogar")});
+}
+
+void Main::iniciaJogo()
+{
+    for (JogoBase *jogo : loaders)
+        if (jogo)
+            jogo->setVisible(false);
+    const int n = GameNumb;
+    if (JogoBase *jogo = loaders.at(size_t(n))) {
+        jogo->setVisible(true);
+        jogo->init();
+        return;
+    }
+    // A module counts as loaded only once it has been made: leaving before then loads it again
+    // on the next visit.
+    m_carga = Services::scheduler().after(0, [this, n] {
+        m_carga = 0;
+        JogoBase *jogo = Modulos::cria(GamesFiles.value(n).nome);
+        if (!jogo)
+            return;
+        jogo->setParentItem(GameParent);
+        loaders.at(size_t(n)) = jogo;
+        jogo->gotoAndPlay(1);
+    });
 }

@@ -14,6 +14,7 @@ class Store;
 class TextField;
 class TopBar;
 class Transicao;
+class UsersMenu;
 
 // One step of the way back: the view that was shown and the state it returns to.
 struct Passo {
@@ -60,7 +61,7 @@ public:
     std::array<QPointer<JogoBase>, UserDados::kJogos> loaders{};
     TopBar *BarraCima = nullptr;
     QGraphicsObject *GameParent;
-    QGraphicsObject *UsersMenuInst = nullptr;
+    UsersMenu *UsersMenuInst = nullptr;
     TextField *texto = nullptr;
     Clip *apoiosImg = nullptr;
     Clip *LumeraMovieInst = nullptr;
@@ -73,7 +74,9 @@ private:
     void entraHome();
     void entraApoios();
     void entraJogar();
+    void iniciaJogo();
 
     Clip *m_fundo;
     QGraphicsObject *m_ecra = nullptr; // what the current shell screen shows, rebuilt on entry
+    Scheduler::Id m_carga = 0;         // a module being loaded
 };

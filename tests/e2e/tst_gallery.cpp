@@ -21,8 +21,9 @@ private Q_SLOTS:
         QVERIFY2(!errors.contains(QLatin1String("missing artwork")), qPrintable(errors));
 
         const QStringList shots = QDir(dir.path()).entryList({QStringLiteral("*.png")});
-        for (const char *name : {"startup.png", "transition.png", "home.png", "options-menu.png",
-                                 "supporters.png", "message-window.png", "help-window.png"})
+        for (const char *name : {"startup.png", "transition.png", "home.png", "options-menu.png", "supporters.png",
+                                 "new-player.png", "home-players.png", "delete-confirmation.png",
+                                 "games-list-new-player.png", "games-list.png", "message-window.png", "help-window.png"})
             QVERIFY2(shots.contains(QLatin1String(name)), name);
         for (const QString &shot : shots) {
             const QImage image(QDir(dir.path()).filePath(shot));

@@ -1,0 +1,96 @@
+#include "TextInput.h"
+
+#include "TextField.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+TextInput::TextInput(int maxLength, qreal width, qreal pixelSize, const QColor &colour, QGraphicsItem *parent)
+    : QGraphicsTextItem(parent), m_maxLength(maxLength)
+{
+    QFont font(appFontFamily());
+    font.setPixelSize(qRound(pixelSize));
+    font.setBold(true);
+    setFont(font);
+    setDefaultTextColor(colour);
+    setTextWidth(width);
+    setTextInteractionFlags(Qt::TextEditorInteraction);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    QTextCursor(document()).setBlockFormat(centred);
+    // The input method's suggestions would put words into a name that the child never typed.
+    setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { aoMudar(); });
+}
+
+void TextInput::setText(const QString &text)
+{
+    setPlainText(limpo(text, m_maxLength));
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    QTextCursor(document()).setBlockFormat(centred);
+}
+
+void TextInput::centreOn(QPointF at)
+{
+    const QRectF r = boundingRect();
+    setPos(at - QPointF(r.width() / 2, r.height() / 2));
+}
+
+QString TextInput::limpo(const QString &text, int maxLength)
+{
+    QString out;
+    int count = 0;
+    for (int i = 0; i < text.size() && count < maxLength; ++i) {
+        const QChar c = text.at(i);
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            continue;
+        out += c;
+        if (c.isHighSurrogate() && i + 1 < text.size())
+            out += text.at(++i);
+        ++count;
+    }
+    return out;
+}
+
+void TextInput::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (submitted)
+            submitted();
+        return;
+    }
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return;
+    QGraphicsTextItem::keyPressEvent(event);
+}
+
+void TextInput::focusInEvent(QFocusEvent *event)
+{
+    QGraphicsTextItem::focusInEvent(event);
+    QGuiApplication::inputMethod()->show();
+}
+
+void TextInput::aoMudar()
+{
+    if (m_aLimpar)
+        return;
+    const QString agora = toPlainText();
+    const QString bom = limpo(agora, m_maxLength);
+    if (bom != agora) {
+        m_aLimpar = true;
+        QTextCursor cursor = textCursor();
+        const int pos = qMin(cursor.position(), int(bom.size()));
+        setText(bom);
+        cursor = textCursor();
+        cursor.setPosition(pos);
+        setTextCursor(cursor);
+        m_aLimpar = false;
+    }
+    if (changed)
+        changed();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QGraphicsTextItem>
+#include <functional>
+
+// A one-line field that a child types into, with a physical keyboard or the platform's input
+// method: at most `maxLength` characters, never a line break or another control character,
+// centred in a box of fixed width.
+class TextInput : public QGraphicsTextItem {
+public:
+    TextInput(int maxLength, qreal width, qreal pixelSize, const QColor &colour, QGraphicsItem *parent = nullptr);
+
+    // Runs after every change of the text, typed or set.
+    std::function<void()> changed;
+    // Runs on Return or Enter.
+    std::function<void()> submitted;
+
+    QString text() const { return toPlainText(); }
+    void setText(const QString &text);
+    // Centres the line on this point.
+    void centreOn(QPointF at);
+
+    // What may stand in such a field: the text without control characters, cut to `maxLength`
+    // characters (never inside a surrogate pair).
+    static QString limpo(const QString &text, int maxLength);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void aoMudar();
+
+    int m_maxLength;
+    bool m_aLimpar = false;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class JogoBase;
+
+// The game modules by name. The app registers every module in one place; the shell knows them
+// only by the names of its games table.
+class Modulos {
+public:
+    // Makes the module's root view, or none when it cannot start.
+    using Fabrica = std::function<JogoBase *()>;
+
+    static void regista(const QString &nome, Fabrica fabrica);
+    static JogoBase *cria(const QString &nome);
+    static void limpa();
+};

@@ -1,0 +1,343 @@
+#include "AlertMovie.h"
+#include "Button.h"
+#include "Cortina.h"
+#include "Main.h"
+#include "NewUserMovie.h"
+#include "ShellFixture.h"
+#include "Sons.h"
+#include "TextField.h"
+#include "TextInput.h"
+#include "Textos.h"
+#include "UserItem.h"
+#include "UsersMenu.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+
+constexpr QPointF kCentro(240, 430); // the centred card, in the middle of the carousel
+
+UsersMenu *carrossel(const ShellFixture &f) { return f.main->UsersMenuInst; }
+qreal strip(const ShellFixture &f) { return carrossel(f)->ItemsMovie->x(); }
+
+QStringList rotulos(const UsersMenu *menu)
+{
+    QStringList out;
+    for (const UserItem *item : menu->UsersItem)
+        out << QStringLiteral("%1:%2:%3:%4").arg(item->Item_k).arg(item->User_k).arg(item->currentLabel(), item->texto->plain());
+    return out;
+}
+
+QStringList nomes()
+{
+    QStringList out;
+    for (const UserDados &u : Main::listaUsers)
+        out << u.nome;
+    return out;
+}
+
+// A whole swipe by the finger, in steps as a real one sends them.
+void arrasta(QGraphicsView *view, QPointF from, qreal dx, bool solta = true)
+{
+    Toque::press(view, from);
+    for (int i = 1; i <= 10; ++i)
+        Toque::move(view, from + QPointF(dx * i / 10, 0));
+    if (solta)
+        Toque::release(view, from + QPointF(dx, 0));
+}
+
+NewUserMovie *formulario(const ShellFixture &f)
+{
+    const QList<QGraphicsItem *> items = f.main->scene()->items();
+    for (QGraphicsItem *item : items)
+        if (auto *form = dynamic_cast<NewUserMovie *>(item))
+            return form;
+    return nullptr;
+}
+
+AlertMovie *alerta(const ShellFixture &f)
+{
+    const QList<QGraphicsItem *> items = f.main->scene()->items();
+    for (QGraphicsItem *item : items)
+        if (auto *a = dynamic_cast<AlertMovie *>(item))
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+class TestUsersMenu : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void firstStartCentresTheActiveGuest()
+    {
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        UsersMenu *menu = carrossel(f);
+        QVERIFY(menu);
+        QCOMPARE(rotulos(menu), (QStringList{QStringLiteral("0:0:novo:") + Textos::txts.value(2),
+                                             QStringLiteral("1:0:convidado:") + Textos::txts.value(5)}));
+        QCOMPARE(UsersMenu::kSelected, 1);
+        QCOMPARE(strip(f), -200.0);
+        QCOMPARE(Toque::centre(menu->UsersItem[1]->but).x(), kCentro.x());
+        QVERIFY(menu->UsersItem[1]->but->inputEnabled());
+        QVERIFY(!menu->UsersItem[0]->but->inputEnabled());
+        QVERIFY(!menu->UsersItem[1]->butDel);
+    }
+
+    void aPressBelowTheThresholdActsALongerDragNever_data()
+    {
+        QTest::addColumn<int>("travel");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("still") << 0 << true;
+        QTest::newRow("just under eps") << UsersMenu::eps() << true;
+        QTest::newRow("just over eps") << UsersMenu::eps() + 1 << false;
+        QTest::newRow("most of a card") << 90 << false;
+    }
+    void aPressBelowTheThresholdActsALongerDragNever()
+    {
+        QFETCH(int, travel);
+        QFETCH(bool, opens);
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        f.env.sound.clear();
+        arrasta(f.stage.get(), kCentro, -travel);
+        QCOMPARE(Main::caminho.back().label, opens ? QStringLiteral("Games") : QStringLiteral("Home"));
+        QCOMPARE(f.env.sound.files().contains(Sons::somClique.ficheiro), opens);
+        if (!opens) {
+            QVERIFY(carrossel(f)->moving());
+            Toque::click(f.stage.get(), kCentro); // swallowed while the strip settles
+            QCOMPARE(Main::caminho.back().label, QStringLiteral("Home"));
+            f.env.clock.advance(1000);
+            QCOMPARE(strip(f), -200.0);
+            QVERIFY(!carrossel(f)->moving());
+            Toque::click(f.stage.get(), kCentro);
+            QCOMPARE(Main::caminho.back().label, QStringLiteral("Games"));
+        }
+        QCOMPARE(Main::userSelected, 0);
+    }
+
+    void theNearestCardIsSelectedWhileDragging()
+    {
+        ShellFixture f;
+        f.start();
+        Main::listaUsers.push_back(UserDados(QStringLiteral("Ana"), QStringLiteral("2")));
+        f.toHome();
+        UsersMenu *menu = carrossel(f);
+        arrasta(f.stage.get(), kCentro, -90, false);
+        QCOMPARE(UsersMenu::kSelected, 1);
+        Toque::move(f.stage.get(), kCentro + QPointF(-110, 0));
+        QCOMPARE(UsersMenu::kSelected, 2);
+        QVERIFY(menu->UsersItem[2]->but->inputEnabled());
+        QVERIFY(menu->UsersItem[2]->butDel->inputEnabled());
+        QVERIFY(!menu->UsersItem[1]->but->inputEnabled());
+        // Leaving the carousel lets the strip settle, as a release does.
+        Toque::move(f.stage.get(), QPointF(240, 760));
+        f.env.clock.advance(30);
+        QCOMPARE(strip(f), -310.0 - 10);
+        f.env.clock.advance(1000);
+        QCOMPARE(strip(f), -400.0);
+        Toque::release(f.stage.get(), QPointF(240, 760));
+        QCOMPARE(strip(f), -400.0);
+    }
+
+    void aDragPastTheLastCardGlidesBack()
+    {
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        arrasta(f.stage.get(), kCentro, -600);
+        QCOMPARE(strip(f), -800.0);
+        QCOMPARE(UsersMenu::kSelected, 1);
+        f.env.clock.advance(30);
+        QCOMPARE(strip(f), -790.0);
+        f.env.clock.advance(30 * 58);
+        QCOMPARE(strip(f), -210.0);
+        QVERIFY(carrossel(f)->moving());
+        f.env.clock.advance(30);
+        QCOMPARE(strip(f), -200.0);
+        QVERIFY(!carrossel(f)->moving());
+        QCOMPARE(Main::caminho.back().label, QStringLiteral("Home"));
+    }
+
+    void aNewPlayerIsSavedAndCentred()
+    {
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        arrasta(f.stage.get(), kCentro, 200);
+        f.env.clock.advance(1000);
+        QCOMPARE(UsersMenu::kSelected, 0);
+        Toque::click(f.stage.get(), kCentro);
+        QCOMPARE(Main::caminho.back().label, QStringLiteral("NewUser"));
+        f.env.clock.advance(1000);
+        NewUserMovie *form = formulario(f);
+        QVERIFY(form);
+        QVERIFY(!form->avancarBut->inputEnabled());
+        QVERIFY(!form->anteriorBut->inputEnabled());
+
+        for (int i = 0; i < 2; ++i)
+            Toque::click(f.stage.get(), form->seguinteBut);
+        QCOMPARE(form->imagens->currentFrame(), 3);
+        QVERIFY(form->anteriorBut->inputEnabled());
+        QTest::keyClicks(f.stage.get(), QStringLiteral("Rui"));
+        QCOMPARE(form->nome->text(), QStringLiteral("Rui"));
+        QVERIFY(form->avancarBut->inputEnabled());
+        f.env.sound.clear();
+        Toque::click(f.stage.get(), form->avancarBut);
+
+        QCOMPARE(nomes(), (QStringList{QString(), QStringLiteral("Rui")}));
+        QCOMPARE(Main::listaUsers[1].foto, QStringLiteral("3"));
+        const QJsonArray saved = QJsonDocument::fromJson(f.readDataFile()).object().value(QStringLiteral("savedData")).toArray();
+        QCOMPARE(saved.size(), 2);
+        QCOMPARE(saved.at(1).toArray().at(0).toString(), QStringLiteral("Rui"));
+        QCOMPARE(saved.at(1).toArray().at(1).toString(), QStringLiteral("3"));
+        QCOMPARE(Main::caminho.size(), 1);
+        QVERIFY(!f.env.sound.files().contains(Sons::somClique.ficheiro));
+        UsersMenu *menu = carrossel(f);
+        QCOMPARE(UsersMenu::kSelected, 2);
+        QCOMPARE(strip(f), -400.0);
+        QCOMPARE(menu->UsersItem[2]->currentLabel(), QStringLiteral("jogador"));
+        QCOMPARE(menu->UsersItem[2]->imagem->currentFrame(), 3);
+        QVERIFY(menu->UsersItem[2]->but->inputEnabled());
+    }
+
+    void theAvatarButtonsStopAtTheEndsAndTheNameDecidesConfirm()
+    {
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        Main::caminho.push_back({f.main, QStringLiteral("NewUser")});
+        f.main->gotoAndStop(QStringLiteral("NewUser"));
+        NewUserMovie *form = formulario(f);
+        for (int i = 0; i < 10; ++i)
+            form->seguinteBut->click();
+        QCOMPARE(form->imagens->currentFrame(), NewUserMovie::kAvatares);
+        QVERIFY(!form->seguinteBut->inputEnabled());
+        for (int i = 0; i < 10; ++i)
+            form->anteriorBut->click();
+        QCOMPARE(form->imagens->currentFrame(), 1);
+        QVERIFY(!form->anteriorBut->inputEnabled());
+        QVERIFY(form->seguinteBut->inputEnabled());
+
+        form->nome->setText(QStringLiteral("  "));
+        QVERIFY(form->avancarBut->inputEnabled());
+        form->nome->setText(QString());
+        QVERIFY(!form->avancarBut->inputEnabled());
+        form->nome->setText(QStringLiteral("  "));
+        QTest::keyClick(f.stage.get(), Qt::Key_Return);
+        QCOMPARE(nomes(), (QStringList{QString(), QStringLiteral("  ")}));
+    }
+
+    void theNameHoldsTwentyCharactersAndNoControls_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("plain") << QStringLiteral("Ana") << QStringLiteral("Ana");
+        QTest::newRow("too long") << QStringLiteral("abcdefghijklmnopqrstuvwxyz") << QStringLiteral("abcdefghijklmnopqrst");
+        QTest::newRow("line breaks and tabs") << QStringLiteral("A\nn\ta\r") << QStringLiteral("Ana");
+        QTest::newRow("accents") << QStringLiteral("João Zé") << QStringLiteral("João Zé");
+        QTest::newRow("emoji stay whole") << QString(19, QLatin1Char('a')) + QStringLiteral("😀😀")
+                                         << QString(19, QLatin1Char('a')) + QStringLiteral("😀");
+        QTest::newRow("markup is text") << QStringLiteral("<b>x</b>") << QStringLiteral("<b>x</b>");
+    }
+    void theNameHoldsTwentyCharactersAndNoControls()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QCOMPARE(TextInput::limpo(typed, NewUserMovie::kMaxNome), kept);
+        TextInput field(NewUserMovie::kMaxNome, 300, 30, Qt::black);
+        field.setText(typed);
+        QCOMPARE(field.text(), kept);
+    }
+
+    void deletingTheSecondOfThreePlayers()
+    {
+        ShellFixture f;
+        f.start();
+        for (const char *nome : {"Ana", "<b>Bia</b>", "Caio"})
+            Main::listaUsers.push_back(UserDados(QString::fromUtf8(nome), QStringLiteral("1")));
+        UsersMenu::kSelected = 3;
+        f.toHome();
+        UsersMenu *menu = carrossel(f);
+        const QByteArray stored = f.readDataFile();
+        Toque::click(f.stage.get(), menu->UsersItem[3]->butDel);
+        f.env.clock.advance(300);
+        AlertMovie *a = alerta(f);
+        QVERIFY(a);
+        QCOMPARE(a->txt->plain(), Textos::txts.value(7) + QStringLiteral(" <b>Bia</b>?"));
+        QVERIFY(a->cancelBut->y() < a->okBut->y());
+        Toque::click(f.stage.get(), a->okBut);
+
+        QCOMPARE(nomes(), (QStringList{QString(), QStringLiteral("Ana"), QStringLiteral("Caio")}));
+        QCOMPARE(rotulos(menu), (QStringList{QStringLiteral("0:0:novo:") + Textos::txts.value(2),
+                                             QStringLiteral("1:0:convidado:") + Textos::txts.value(5),
+                                             QStringLiteral("2:1:jogador:Ana"), QStringLiteral("3:2:jogador:Caio")}));
+        QCOMPARE(UsersMenu::kSelected, 1);
+        QCOMPARE(strip(f), -200.0);
+        QCOMPARE(menu->UsersItem[3]->x(), 600.0);
+        QVERIFY(menu->UsersItem[1]->but->inputEnabled());
+        QVERIFY(!menu->UsersItem[3]->but->inputEnabled());
+        QVERIFY(!f.main->child(QStringLiteral("cortina")));
+        QCOMPARE(f.readDataFile(), stored);
+
+        // The card that now stands third opens the games list of the player it shows.
+        menu->centra(menu->UsersItem[3]);
+        menu->UsersItem[3]->but->click();
+        QCOMPARE(Main::userSelected, 2);
+    }
+
+    void cancellingTheDeleteChangesNothing_data()
+    {
+        QTest::addColumn<bool>("onTheCurtain");
+        QTest::newRow("cancel button") << false;
+        QTest::newRow("beside the window") << true;
+    }
+    void cancellingTheDeleteChangesNothing()
+    {
+        QFETCH(bool, onTheCurtain);
+        ShellFixture f;
+        f.start();
+        Main::listaUsers.push_back(UserDados(QStringLiteral("Ana"), QStringLiteral("1")));
+        UsersMenu::kSelected = 2;
+        f.toHome();
+        UsersMenu *menu = carrossel(f);
+        const QStringList before = rotulos(menu);
+        Toque::click(f.stage.get(), menu->UsersItem[2]->butDel);
+        f.env.clock.advance(300);
+        if (onTheCurtain)
+            Toque::click(f.stage.get(), QPointF(240, 40));
+        else
+            Toque::click(f.stage.get(), alerta(f)->cancelBut);
+        QVERIFY(!f.main->child(QStringLiteral("cortina")));
+        QCOMPARE(nomes(), (QStringList{QString(), QStringLiteral("Ana")}));
+        QCOMPARE(rotulos(menu), before);
+        QCOMPARE(UsersMenu::kSelected, 2);
+        QCOMPARE(Main::caminho.size(), 1);
+    }
+
+    void theHomeScreenReopensOnTheLastSelectedCard()
+    {
+        ShellFixture f;
+        f.start();
+        Main::listaUsers.push_back(UserDados(QStringLiteral("Ana"), QStringLiteral("1")));
+        f.toHome();
+        arrasta(f.stage.get(), kCentro, -200);
+        f.env.clock.advance(1000);
+        Toque::click(f.stage.get(), kCentro);
+        QCOMPARE(Main::userSelected, 1);
+        f.env.clock.advance(1000);
+        Main::backStep();
+        f.env.clock.advance(1000);
+        QCOMPARE(UsersMenu::kSelected, 2);
+        QCOMPARE(strip(f), -400.0);
+    }
+};
+
+QTEST_MAIN(TestUsersMenu)
+#include "tst_usersmenu.moc"
