@@ -83,3 +83,13 @@ void Button::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 void Button::hoverEnterEvent(QGraphicsSceneHoverEvent *) { if (!m_pressed) setLookScale(1.05); }
 
 void Button::hoverLeaveEvent(QGraphicsSceneHoverEvent *) { if (!m_pressed) setLookScale(1.0); }
+
+bool Button::sceneEvent(QEvent *event)
+{
+    // Another piece took the finger (a strip being dragged): this press is over without a click.
+    if (event->type() == QEvent::UngrabMouse) {
+        m_pressed = false;
+        setLookScale(1.0);
+    }
+    return Clip::sceneEvent(event);
+}

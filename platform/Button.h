@@ -28,6 +28,7 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+    bool sceneEvent(QEvent *event) override;
 
 private:
     void setLookScale(qreal s);

@@ -20,6 +20,8 @@ Stage::Stage(QWidget *parent) : QGraphicsView(parent), m_scene(new QGraphicsScen
     setWindowTitle(QStringLiteral("Numbix"));
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    // A touch on a button beside a text field leaves the typing (and a phone's keyboard) there.
+    m_scene->setStickyFocus(true);
 }
 
 QSize Stage::fittingSize(const QSize &available)

@@ -28,7 +28,7 @@ GameItem::GameItem(int k, const QString &nome, bool flag, QGraphicsItem *parent)
     texto->setAlignment(Qt::AlignHCenter);
     texto->setPlainText(nome);
     texto->setAnchor(TextField::Anchor::Centre, QPointF(0, 22));
-    stars->setPos(0, 64);
+    stars->setPos(0, 62);
     Funcoes::enableBut(but, flag);
     but->accao = [this] {
         Main::tocaTransicao();

@@ -1,7 +1,5 @@
 #include "Transicao.h"
 
-#include <QGraphicsScene>
-
 Transicao::Transicao(QGraphicsItem *parent) : Clip(parent), m_onda(new Clip(this))
 {
     m_onda->setLook(QStringLiteral("transicao"), QStringLiteral("transicao_onda"));
@@ -11,9 +9,6 @@ Transicao::Transicao(QGraphicsItem *parent) : Clip(parent), m_onda(new Clip(this
     onEnter(1, [this] {
         stop();
         setVisible(false);
-        // Whatever had the keyboard (a name being typed) lets go once the new screen is shown.
-        if (scene())
-            scene()->setFocusItem(nullptr);
     });
     for (int f = 2; f <= kFrames; ++f)
         onEnter(f, [this, f] {

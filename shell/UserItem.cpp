@@ -42,7 +42,7 @@ UserItem::UserItem(const UserDados *userData, int k, UsersMenu *menu, QGraphicsI
     imagem->setAcceptedMouseButtons(Qt::NoButton);
     imagem->setPos(0, -30);
     texto->setBold(true);
-    texto->setWrapWidth(150);
+    texto->setWrapWidth(140);
     texto->setAlignment(Qt::AlignHCenter);
     but->accao = [this] { selectAction(); };
 

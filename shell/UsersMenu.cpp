@@ -4,6 +4,7 @@
 #include "Services.h"
 #include "UserItem.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <cmath>
 
@@ -129,6 +130,9 @@ void UsersMenu::arrasta(QPointF scenePos)
         m_moving = true;
         m_pressed = false;
         Services::scheduler().cancel(std::exchange(m_settle, 0));
+        // The strip takes the finger from the card: a card switched off under the finger would
+        // otherwise drop it, and a drag never ends as a press.
+        grabMouse();
     }
     if (!m_dragging)
         return;
@@ -150,6 +154,8 @@ void UsersMenu::arrasta(QPointF scenePos)
 void UsersMenu::larga()
 {
     m_pressed = false;
+    if (scene() && scene()->mouseGrabberItem() == this)
+        ungrabMouse();
     if (!m_dragging)
         return;
     m_dragging = false;

@@ -151,12 +151,12 @@ private Q_SLOTS:
         ShellFixture f;
         f.start();
         f.toHome();
-        arrasta(f.stage.get(), kCentro, -600);
-        QCOMPARE(strip(f), -800.0);
+        arrasta(f.stage.get(), QPointF(470, 430), -460);
+        QCOMPARE(strip(f), -660.0);
         QCOMPARE(UsersMenu::kSelected, 1);
         f.env.clock.advance(30);
-        QCOMPARE(strip(f), -790.0);
-        f.env.clock.advance(30 * 58);
+        QCOMPARE(strip(f), -650.0);
+        f.env.clock.advance(30 * 44);
         QCOMPARE(strip(f), -210.0);
         QVERIFY(carrossel(f)->moving());
         f.env.clock.advance(30);

@@ -21,6 +21,9 @@ void ShellFixture::start()
     main = new Main(store.get(), stage.get());
     stage->show();
     QVERIFY(QTest::qWaitForWindowExposed(stage.get()));
+    // Active, as the app's window is on a desktop: typing reaches the focused field.
+    stage->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(stage.get()));
 }
 
 void ShellFixture::stop()
