@@ -65,6 +65,16 @@ void TextField::setHtml(const QString &html)
     relayout();
 }
 
+void TextField::shrinkToHeight(qreal maxHeight, int minPixelSize)
+{
+    QFont f = font();
+    while (boundingRect().height() > maxHeight && f.pixelSize() > minPixelSize) {
+        f.setPixelSize(f.pixelSize() - 1);
+        setFont(f);
+    }
+    relayout();
+}
+
 void TextField::relayout()
 {
     QTextCursor cursor(document());

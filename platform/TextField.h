@@ -17,6 +17,9 @@ public:
     void setAlignment(Qt::Alignment alignment);
     void setPlainText(const QString &text);
     void setHtml(const QString &html);
+    // Makes the font smaller, down to `minPixelSize`, until the wrapped text is no taller than
+    // `maxHeight`: a long name in a small box takes a third line nowhere.
+    void shrinkToHeight(qreal maxHeight, int minPixelSize);
     QString plain() const { return toPlainText(); }
 
 private:

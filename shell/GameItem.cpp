@@ -27,6 +27,7 @@ GameItem::GameItem(int k, const QString &nome, bool flag, QGraphicsItem *parent)
     texto->setWrapWidth(132);
     texto->setAlignment(Qt::AlignHCenter);
     texto->setPlainText(nome);
+    texto->shrinkToHeight(44, 12);
     texto->setAnchor(TextField::Anchor::Centre, QPointF(0, 22));
     stars->setPos(0, 62);
     Funcoes::enableBut(but, flag);
