@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -106,8 +107,14 @@ private Q_SLOTS:
         f.start();
         f.toHome();
         f.env.sound.clear();
+        QPointer<UserItem> guest = carrossel(f)->UsersItem[1];
         arrasta(f.stage.get(), kCentro, -travel);
         QCOMPARE(Main::caminho.back().label, opens ? QStringLiteral("Games") : QStringLiteral("Home"));
+        if (opens) {
+            QVERIFY(guest); // the old screen goes only after the event
+            guest->but->click(); // a second press while the screen changes
+            QCOMPARE(Main::caminho.size(), 2);
+        }
         QCOMPARE(f.env.sound.files().contains(Sons::somClique.ficheiro), opens);
         if (!opens) {
             QVERIFY(carrossel(f)->moving());
