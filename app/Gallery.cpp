@@ -4,19 +4,27 @@
 #include "Art.h"
 #include "BotaoGeral.h"
 #include "Button.h"
+#include "CelebracaoMovie.h"
 #include "Cortina.h"
+#include "GameItem.h"
 #include "HelpMovieWindow.h"
 #include "JogoBase.h"
+#include "LevelChooser.h"
+#include "ListaJogos.h"
 #include "Main.h"
 #include "ManualScheduler.h"
 #include "MenuOp.h"
 #include "MessWindow.h"
+#include "Modulos.h"
 #include "NewUserMovie.h"
+#include "NivelItem.h"
 #include "OpcaoGeral.h"
 #include "Random.h"
 #include "RecordingSound.h"
+#include "ScoreMovie.h"
 #include "Services.h"
 #include "Startup.h"
+#include "TextField.h"
 #include "Textos.h"
 #include "TextInput.h"
 #include "TopBar.h"
@@ -71,6 +79,50 @@ public:
     }
 };
 
+// A stand-in game on the kit, for the kit's screens: the gallery answers for the child.
+class JogoExemplo : public JogoBase {
+public:
+    JogoExemplo() : JogoBase(0, {4, 3, 0, 0, 0, 2, 0, 0})
+    {
+        niveisAbertos = 5;
+        tempoAll = {0, 0, 12, 0, 0, 0, 20, 15};
+    }
+    void responde(bool certo) { julga(certo); }
+    void acabaCom(int classificacao)
+    {
+        scoreMovie->classificacao = classificacao;
+        fimAction();
+    }
+
+protected:
+    void preparaNivel() override
+    {
+        auto *conta = new TextField(64, QColor(0x05, 0x4E, 0x8F), ecra());
+        conta->setBold(true);
+        conta->setPlainText(QStringLiteral("3 + 4 = ?"));
+        conta->setAnchor(TextField::Anchor::Centre, QPointF(240, 400));
+    }
+};
+
+// What every group of shots works with.
+struct Sessao {
+    ManualScheduler &clock;
+    Numbix &app;
+    Shooter &shots;
+    Main &main() const { return *app.main; }
+    QGraphicsScene *scene() const { return app.stage.stageScene(); }
+};
+
+template <typename T>
+T *procura(QGraphicsScene *scene)
+{
+    const QList<QGraphicsItem *> items = scene->items();
+    for (QGraphicsItem *item : items)
+        if (auto *found = dynamic_cast<T *>(item))
+            return found;
+    return nullptr;
+}
+
 // Three players: one new, one well on the way through several games, one just started.
 void juntaJogadores()
 {
@@ -82,6 +134,133 @@ void juntaJogadores()
     Main::listaUsers.push_back(UserDados(QStringLiteral("Leonor"), QStringLiteral("7")));
     for (const auto &[jogo, pontos] : progresso)
         *(*Main::listaUsers[2].getDadosAll())[size_t(jogo)].list()->at(0).list() = pontos;
+}
+
+void shell(const Sessao &s)
+{
+    Main &main = s.main();
+    s.clock.advance(1200);
+    s.shots.shoot(QStringLiteral("startup"));
+    s.clock.advance(1230); // the logo has handed over and the band is lifting
+    s.shots.shoot(QStringLiteral("transition"));
+    s.clock.advance(1000);
+    s.shots.shoot(QStringLiteral("home"));
+
+    TopBar::menuBut->click();
+    s.clock.advance(500);
+    s.shots.shoot(QStringLiteral("options-menu"));
+    for (int i = 0; i < 3; ++i)
+        main.BarraCima->menuOp->idiomas->nextBut->click();
+    s.clock.advance(1000);
+    s.shots.shoot(QStringLiteral("options-menu-english"));
+    main.BarraCima->menuOp->apoios->But->click();
+    s.clock.advance(1000);
+    s.shots.shoot(QStringLiteral("supporters"));
+    Main::backStep();
+    s.clock.advance(1000);
+}
+
+void jogadores(const Sessao &s)
+{
+    Main &main = s.main();
+    Main::caminho.push_back({&main, QStringLiteral("NewUser")});
+    main.gotoAndStop(QStringLiteral("NewUser"));
+    NewUserMovie *form = procura<NewUserMovie>(s.scene());
+    form->nome->setText(QStringLiteral("Maria"));
+    form->seguinteBut->click();
+    form->seguinteBut->click();
+    s.clock.advance(1000);
+    s.shots.shoot(QStringLiteral("new-player"));
+
+    Main::caminho = {Main::caminho.front()};
+    juntaJogadores();
+    UsersMenu::kSelected = 3;
+    main.gotoAndStop(QStringLiteral("Home"));
+    s.clock.advance(1000);
+    s.shots.shoot(QStringLiteral("home-players"));
+    main.UsersMenuInst->UsersItem[3]->butDel->click();
+    s.clock.advance(500);
+    s.shots.shoot(QStringLiteral("delete-confirmation"));
+    Clip::discard(main.child(QStringLiteral("cortina")));
+
+    Main::userSelected = 1;
+    Main::caminho.push_back({&main, QStringLiteral("Games")});
+    main.gotoAndStop(QStringLiteral("Games"));
+    s.clock.advance(1000);
+    s.shots.shoot(QStringLiteral("games-list-new-player"));
+    Main::userSelected = 2;
+    main.gotoAndStop(QStringLiteral("Games"));
+    s.clock.advance(1000);
+    s.shots.shoot(QStringLiteral("games-list"));
+}
+
+// The kit's screens, on the stand-in game opened from the games list of the player `userSelected`.
+JogoExemplo *abreJogo(const Sessao &s)
+{
+    procura<ListaJogos>(s.scene())->gamesItems[0]->but->click();
+    s.clock.advance(1000);
+    return static_cast<JogoExemplo *>(s.main().loaders[0].data());
+}
+
+void kit(const Sessao &s)
+{
+    Modulos::regista(QStringLiteral("Soma"), [] { return new JogoExemplo; });
+    JogoExemplo *jogo = abreJogo(s);
+    s.shots.shoot(QStringLiteral("level-chooser"));
+    Main::backStep();
+    Main::userSelected = 1;
+    s.main().gotoAndStop(QStringLiteral("Games"));
+    s.clock.advance(1000);
+    abreJogo(s);
+    s.shots.shoot(QStringLiteral("level-chooser-new-player"));
+
+    procura<LevelChooser>(s.scene())->niveis[2]->but->click();
+    for (bool certo : {true, true, false})
+        jogo->responde(certo);
+    s.clock.advance(4500);
+    s.shots.shoot(QStringLiteral("playing"));
+
+    for (int pontos = 0; pontos <= 4; ++pontos) {
+        Main::backStep();
+        procura<LevelChooser>(s.scene())->niveis[1]->but->click();
+        jogo->acabaCom(pontos);
+        s.clock.advance(1200);
+        s.shots.shoot(QStringLiteral("result-%1").arg(pontos));
+    }
+    Main::backStep();
+    for (int nivel = 2; nivel <= jogo->nNiveis(); ++nivel)
+        jogo->guardaPontuacao(nivel, 4);
+    procura<LevelChooser>(s.scene())->niveis[0]->but->click();
+    jogo->acabaCom(4);
+    s.clock.advance(1200);
+    s.shots.shoot(QStringLiteral("result-trophy"));
+
+    jogo->festejos->gotoAndStop(CelebracaoMovie::kBaloes);
+    s.clock.advance(5200);
+    s.shots.shoot(QStringLiteral("balloons"));
+    jogo->festejos->gotoAndStop(CelebracaoMovie::kConfetis);
+    s.clock.advance(2500);
+    s.shots.shoot(QStringLiteral("confetti"));
+
+    // The windows over a game, as the games show them.
+    Main::backStep();
+    procura<LevelChooser>(s.scene())->niveis[0]->but->click();
+    s.clock.advance(1000);
+    jogo->showMess(Textos::txtsMaiorMenorIgual.value(0));
+    s.clock.advance(400);
+    s.shots.shoot(QStringLiteral("message-window"));
+    jogo->chamaAtencaoAqui(procura<MessWindow>(s.scene())->closeBut);
+    s.clock.advance(500);
+    s.shots.shoot(QStringLiteral("attention-marker"));
+    jogo->RemoveCortina();
+
+    auto *cortina = new Cortina({}, jogo);
+    cortina->setZValue(50);
+    auto *ajuda = new HelpMovieWindow({}, cortina);
+    ajuda->setPos(240, 400);
+    ajuda->setAnimacao(new AjudaExemplo);
+    s.clock.advance(400);
+    s.shots.shoot(QStringLiteral("help-window"));
 }
 
 } // namespace
@@ -97,90 +276,17 @@ int Gallery::run(const QString &dir, quint64 seed)
     int code = 0;
     {
         Numbix app(data.path());
-        Main &main = *app.main;
         Shooter shots(app.stage.stageScene(), dir);
-
-        clock.advance(1200);
-        shots.shoot(QStringLiteral("startup"));
-        clock.advance(1230); // the logo has handed over and the band is lifting
-        shots.shoot(QStringLiteral("transition"));
-        clock.advance(1000);
-        shots.shoot(QStringLiteral("home"));
-
-        TopBar::menuBut->click();
-        clock.advance(500);
-        shots.shoot(QStringLiteral("options-menu"));
-        main.BarraCima->menuOp->idiomas->nextBut->click();
-        main.BarraCima->menuOp->idiomas->nextBut->click();
-        main.BarraCima->menuOp->idiomas->nextBut->click();
-        clock.advance(1000);
-        shots.shoot(QStringLiteral("options-menu-english"));
-        main.BarraCima->menuOp->apoios->But->click();
-        clock.advance(1000);
-        shots.shoot(QStringLiteral("supporters"));
-        Main::backStep();
-        clock.advance(1000);
-
-        Main::caminho.push_back({&main, QStringLiteral("NewUser")});
-        main.gotoAndStop(QStringLiteral("NewUser"));
-        for (QGraphicsItem *item : app.stage.stageScene()->items())
-            if (auto *form = dynamic_cast<NewUserMovie *>(item)) {
-                form->nome->setText(QStringLiteral("Maria"));
-                form->seguinteBut->click();
-                form->seguinteBut->click();
-            }
-        clock.advance(1000);
-        shots.shoot(QStringLiteral("new-player"));
-
-        Main::caminho = {Main::caminho.front()};
-        juntaJogadores();
-        UsersMenu::kSelected = 3;
-        main.gotoAndStop(QStringLiteral("Home"));
-        clock.advance(1000);
-        shots.shoot(QStringLiteral("home-players"));
-        main.UsersMenuInst->UsersItem[3]->butDel->click();
-        clock.advance(500);
-        shots.shoot(QStringLiteral("delete-confirmation"));
-        Clip::discard(main.child(QStringLiteral("cortina")));
-
-        Main::userSelected = 1;
-        Main::caminho.push_back({&main, QStringLiteral("Games")});
-        main.gotoAndStop(QStringLiteral("Games"));
-        clock.advance(1000);
-        shots.shoot(QStringLiteral("games-list-new-player"));
-        Main::userSelected = 2;
-        main.gotoAndStop(QStringLiteral("Games"));
-        clock.advance(1000);
-        shots.shoot(QStringLiteral("games-list"));
-        Main::backStep();
-        clock.advance(1000);
-
-        // The windows over a game view, as the games show them.
-        auto *jogo = new JogoBase(main.GameParent);
-        main.GameParent->setVisible(true);
-        main.BarraCima->configTopBar(Textos::nomesJogos.value(0), Textos::txts.value(6) + QStringLiteral(" 1"),
-                                     {true, true, false});
-        jogo->showMess(Textos::txtsMaiorMenorIgual.value(0));
-        clock.advance(400);
-        shots.shoot(QStringLiteral("message-window"));
-        for (QGraphicsItem *item : jogo->child(QStringLiteral("cortina"))->childItems())
-            if (auto *janela = dynamic_cast<MessWindow *>(item))
-                jogo->chamaAtencaoAqui(janela->closeBut);
-        clock.advance(500);
-        shots.shoot(QStringLiteral("attention-marker"));
-        jogo->RemoveCortina();
-
-        auto *cortina = new Cortina({}, jogo);
-        auto *ajuda = new HelpMovieWindow({}, cortina);
-        ajuda->setPos(240, 400);
-        ajuda->setAnimacao(new AjudaExemplo);
-        clock.advance(400);
-        shots.shoot(QStringLiteral("help-window"));
+        const Sessao sessao{clock, app, shots};
+        shell(sessao);
+        jogadores(sessao);
+        kit(sessao);
         const QStringList missing = Art::missing();
         for (const QString &id : missing)
             std::fprintf(stderr, "missing artwork: %s\n", qPrintable(id));
         code = shots.ok() && missing.isEmpty() ? 0 : 1;
     }
+    Modulos::limpa();
     Services::install(nullptr, nullptr, nullptr);
     return code;
 }

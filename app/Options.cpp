@@ -19,6 +19,9 @@ Options Options::parse(const QStringList &arguments)
         } else if (a == QLatin1String("--gallery")) {
             if (auto v = value())
                 o.galleryDir = *v;
+        } else if (a == QLatin1String("--game")) {
+            if (auto v = value())
+                o.game = *v;
         } else if (a == QLatin1String("--seed")) {
             if (auto v = value()) {
                 bool ok = false;
@@ -46,6 +49,8 @@ QString Options::usage()
         "                    (default: the app data folder, e.g. ~/.local/share/Numbix/Numbix)\n"
         "  --seed N          seed every random draw with N, to replay a run exactly\n"
         "  --gallery DIR     render every screen as a 960x1600 PNG into DIR and exit\n"
+        "  --game NAME       play one game module alone, without the players, on its sample\n"
+        "                    progress (NAME as in the games table, e.g. Soma)\n"
         "\n"
         "Keys: F11 full screen, Escape goes back, Ctrl+Q quits (progress is saved).\n");
 }

@@ -9,6 +9,7 @@ struct Options {
     QString dataDir;       // where NumbixData.json lives; empty for the app data folder
     quint64 seed = 0;      // the seed of every draw; 0 draws one from the clock
     QString galleryDir;    // render every screen into this folder and exit
+    QString game;          // run this game module alone
     bool help = false;
     QString error;         // why the command line was refused
 

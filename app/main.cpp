@@ -1,6 +1,8 @@
 #include "Gallery.h"
+#include "JogoSozinho.h"
 #include "Jogos.h"
 #include "MixerSound.h"
+#include "Modulos.h"
 #include "Options.h"
 #include "QtScheduler.h"
 #include "Random.h"
@@ -94,12 +96,23 @@ int main(int argc, char *argv[])
     Random random(options.seed ? options.seed : quint64(QDateTime::currentMSecsSinceEpoch()));
     MixerSound sound;
     Services::install(&scheduler, &random, &sound);
-
     registaJogos();
+    // Effects are decoded once the first frame is on screen, so start-up never waits for them.
+    scheduler.after(0, [&sound] { sound.preload(Sons::efeitos()); });
+
+    if (!options.game.isEmpty()) {
+        JogoSozinho sozinho(options.game);
+        if (!sozinho.jogo) {
+            std::fprintf(stderr, "No game module named %s. Modules: %s\n", qPrintable(options.game),
+                         qPrintable(Modulos::nomes().join(QStringLiteral(", "))));
+            return 2;
+        }
+        closeOnSignals(sozinho.stage);
+        showWindow(sozinho.stage);
+        return app.exec();
+    }
     Numbix numbix(options.dataDir);
     closeOnSignals(numbix.stage);
     showWindow(numbix.stage);
-    // Effects are decoded once the first frame is on screen, so start-up never waits for them.
-    scheduler.after(0, [&sound] { sound.preload(Sons::efeitos()); });
     return app.exec();
 }

@@ -1,14 +1,64 @@
 #pragma once
 
 #include "Clip.h"
+#include "Valor.h"
 
+#include <QList>
 #include <functional>
 
-// What every game's root view does the same way; a game adds its own levels and checks.
+class CelebracaoMovie;
+class Estrelas;
+class LevelChooser;
+class Main;
+class Relogio;
+class ScoreMovie;
+class TopBar;
+
+// What every game's root view does the same way: taking the player's progress, the level
+// chooser, the shape of playing a level with the score strip and the clock, and the result
+// screen. A game adds its own levels, problems and checks through the hooks below.
+//
+// States: 1 plays into "inicio" (the level chooser), then "jogo" (playing) and "Final" (the
+// result); a game may add states of its own after these.
 class JogoBase : public Clip {
     Q_OBJECT
 public:
-    explicit JogoBase(QGraphicsItem *parent = nullptr);
+    static constexpr int kEstadosBase = 4;
+
+    // `jogo` is the game's index in the games table, `amostra` the progress it shows when it
+    // runs without the shell (one score per level).
+    JogoBase(int jogo, QList<int> amostra, QGraphicsItem *parent = nullptr);
+
+    // Takes the selected player's progress for this game (the record's own list), or the
+    // sample when the game runs alone, and starts again from the first state.
+    virtual void init();
+
+    ListaPtr historico;
+    QList<int> tempoAll;
+    int niveisAbertos = 1;
+    int nivelEmJogo = 0;
+    ScoreMovie *scoreMovie = nullptr;
+    Relogio *relogio = nullptr;
+    Estrelas *stars;
+    CelebracaoMovie *festejos = nullptr;
+    Main *mainMovie = nullptr;
+    ::TopBar *TopBar = nullptr;
+    Lista jogadas;
+    bool EndFlag = false;
+    // The game's help, run by the top bar's help button; unset for a game without help.
+    std::function<void()> FuncaoAjuda;
+
+    // Called by the level chooser before the game enters "jogo".
+    virtual void setNivel(int k) { nivelEmJogo = k; }
+
+    // Inside the shell's game area, with its top bar; false when the game runs alone.
+    bool hospedado() const;
+    int nNiveis() const { return int(m_amostra.size()); }
+    QList<int> pontuacoes() const;
+    int pontuacao(int nivel) const;
+    void guardaPontuacao(int nivel, int pontos);
+    // Seconds per attempt in the level being played; 0 for an untimed level.
+    int tempo() const { return tempoAll.value(nivelEmJogo - 1); }
 
     // A message in the middle of the screen, inside a curtain named "cortina"; the action
     // runs once, whichever way the child closes it.
@@ -17,8 +67,43 @@ public:
     void RemoveCortina();
     // Points the child at a control.
     void chamaAtencaoAqui(QGraphicsItem *control);
-    // Starts the game again from its first state, on every visit after the first.
-    virtual void init() { gotoAndPlay(1); }
-    // The help of the game, called by the top bar's help button.
-    virtual void FuncaoAjuda() {}
+    // One step back along the path, as the back button and the result's next button take it.
+    bool passoAtras();
+
+protected:
+    // Shows the level's first problem; the strip and, on timed levels, the clock are ready.
+    virtual void preparaNivel() = 0;
+    // The strip's reactions: a right answer, a wrong one, the answer that ends the level.
+    // Most games let the level end at their next step; some end it at once.
+    virtual void respostaCerta() {}
+    virtual void respostaErrada() {}
+    virtual void nivelAcabou() { EndFlag = true; }
+    // The clock ran out: the game judges the answer as it stands.
+    virtual void tempoEsgotado() {}
+
+    // Sets the help, which first takes away any message on the screen.
+    void setAjuda(std::function<void()> mostra);
+    // Judges one answer: the clock stops first, so that a late tick cannot judge it again.
+    void julga(bool certo);
+    // Starts the clock again from the full time, on a timed level.
+    void reiniciaRelogio();
+    // Ends the level: the result screen follows.
+    void fimAction();
+    // What the current state shows; made anew on entering "inicio", "jogo" and "Final".
+    Clip *ecra() const { return m_ecra; }
+    // Where the strip and the clock stand while playing.
+    virtual QPointF posicaoScore() const { return {240, 752}; }
+    virtual QPointF posicaoRelogio() const { return {440, 120}; }
+
+private:
+    void novoEcra();
+    void entraInicio();
+    void entraJogo();
+    void entraFinal();
+    void mostraSoAtras();
+
+    int m_jogo;
+    QList<int> m_amostra;
+    ListaPtr m_amostraLista;
+    Clip *m_ecra = nullptr;
 };

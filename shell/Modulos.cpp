@@ -18,4 +18,11 @@ JogoBase *Modulos::cria(const QString &nome)
     return it != fabricas().constEnd() && *it ? (*it)() : nullptr;
 }
 
+QStringList Modulos::nomes()
+{
+    QStringList out = fabricas().keys();
+    out.sort();
+    return out;
+}
+
 void Modulos::limpa() { fabricas().clear(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 #include <functional>
 
 class JogoBase;
@@ -14,5 +14,6 @@ public:
 
     static void regista(const QString &nome, Fabrica fabrica);
     static JogoBase *cria(const QString &nome);
+    static QStringList nomes();
     static void limpa();
 };

@@ -29,7 +29,7 @@ TopBar::TopBar(QGraphicsItem *parent)
     menuBut = opBut;
     iniBut->accao = [] { Main::backStep(); };
     ajudaBut->accao = [] {
-        if (JogoActual)
+        if (JogoActual && JogoActual->FuncaoAjuda)
             JogoActual->FuncaoAjuda();
     };
     menuOp = new MenuOp(this);

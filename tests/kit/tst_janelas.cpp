@@ -3,7 +3,7 @@
 #include "ChamarAtencao.h"
 #include "Cortina.h"
 #include "HelpMovieWindow.h"
-#include "JogoBase.h"
+#include "JogoDeTeste.h"
 #include "MessWindow.h"
 #include "Stage.h"
 #include "TestEnv.h"
@@ -36,10 +36,11 @@ class TestJanelas : public QObject {
     struct Scene {
         TestEnv env;
         Stage stage;
-        JogoBase *jogo = new JogoBase;
+        JogoBase *jogo = new JogoDeTeste;
         Scene()
         {
             stage.resize(480, 800);
+            jogo->stop(); // the windows open over the game as it stands
             stage.stageScene()->addItem(jogo);
             stage.show();
             QVERIFY(QTest::qWaitForWindowExposed(&stage));

@@ -1,7 +1,7 @@
 #include "Button.h"
 #include "Estrelas.h"
 #include "GameItem.h"
-#include "JogoBase.h"
+#include "JogoDeTeste.h"
 #include "ListaJogos.h"
 #include "Main.h"
 #include "Modulos.h"
@@ -34,22 +34,19 @@ QStringList caminho()
     return out;
 }
 
-// A stand-in game module: it counts how it is made and restarted.
+// How often the stand-in module was made and restarted.
 struct Contagem {
     int feitos = 0;
     int inits = 0;
 };
 
-class JogoDeTeste : public JogoBase {
-public:
-    explicit JogoDeTeste(Contagem &c) : m_c(c) { ++m_c.feitos; }
+struct JogoContado : JogoDeTeste {
+    explicit JogoContado(Contagem &c) : m_c(c) { ++m_c.feitos; }
     void init() override
     {
         ++m_c.inits;
-        JogoBase::init();
+        JogoDeTeste::init();
     }
-
-private:
     Contagem &m_c;
 };
 
@@ -179,7 +176,7 @@ private Q_SLOTS:
     void aModuleIsMadeOnceOnALaterTurnAndRestartedAfter()
     {
         Contagem c;
-        Modulos::regista(QStringLiteral("Div"), [&c] { return new JogoDeTeste(c); });
+        Modulos::regista(QStringLiteral("Div"), [&c] { return new JogoContado(c); });
         ShellFixture f;
         f.start();
         f.toHome();
@@ -203,7 +200,7 @@ private Q_SLOTS:
     void leavingBeforeTheModuleIsMadeLoadsItAgain()
     {
         Contagem c;
-        Modulos::regista(QStringLiteral("Soma"), [&c] { return new JogoDeTeste(c); });
+        Modulos::regista(QStringLiteral("Soma"), [&c] { return new JogoContado(c); });
         ShellFixture f;
         f.start();
         f.toHome();

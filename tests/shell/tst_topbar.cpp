@@ -1,7 +1,7 @@
 #include "Art.h"
 #include "BotaoGeral.h"
 #include "Button.h"
-#include "JogoBase.h"
+#include "JogoDeTeste.h"
 #include "MenuOp.h"
 #include "OpcaoGeral.h"
 #include "ShellFixture.h"
@@ -14,17 +14,6 @@
 #include <QTest>
 
 namespace {
-
-// A game view with the two states every game has.
-struct JogoDeTeste : JogoBase {
-    JogoDeTeste()
-    {
-        addLabel(QStringLiteral("inicio"), 1);
-        addLabel(QStringLiteral("jogo"), 2);
-        onEnter(QStringLiteral("inicio"), [this] { ++inicios; });
-    }
-    int inicios = 0;
-};
 
 } // namespace
 
@@ -94,11 +83,10 @@ private Q_SLOTS:
         ShellFixture f;
         f.start();
         f.toHome();
-        auto *jogo = new JogoDeTeste;
-        jogo->setParentItem(f.main->GameParent);
+        auto *jogo = new JogoDeTeste(f.main->GameParent);
+        jogo->gotoAndStop(QStringLiteral("jogo"));
         Main::caminho = {{f.main, QStringLiteral("Home")}, {f.main, QStringLiteral("Games")},
                          {jogo, QStringLiteral("inicio")}, {jogo, QStringLiteral("jogo")}};
-        jogo->gotoAndStop(QStringLiteral("jogo"));
         bar(f)->configTopBar(QStringLiteral("Somar"), QString(), {true, true, false});
         f.env.sound.clear();
         Toque::click(f.stage.get(), TopBar::backBut);
@@ -113,15 +101,11 @@ private Q_SLOTS:
 
     void helpButtonCallsTheCurrentGamesHelp()
     {
-        struct ComAjuda : JogoDeTeste {
-            void FuncaoAjuda() override { ++ajudas; }
-            int ajudas = 0;
-        };
         ShellFixture f;
         f.start();
         f.toHome();
-        auto *jogo = new ComAjuda;
-        jogo->setParentItem(f.main->GameParent);
+        auto *jogo = new JogoDeTeste(f.main->GameParent);
+        jogo->comAjuda();
         TopBar::JogoActual = jogo;
         bar(f)->configTopBar(QStringLiteral("Somar"), QString(), {true, true, false});
         Toque::click(f.stage.get(), TopBar::helpBut);

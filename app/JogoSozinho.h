@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Stage.h"
+
+class Clip;
+class JogoBase;
+
+// One game module on a stage of its own, without the shell: no players (it shows its sample
+// progress), no top bar, no transition, and a path of its own that starts empty. For working
+// on one game without clicking through the app.
+struct JogoSozinho {
+    explicit JogoSozinho(const QString &nome);
+    ~JogoSozinho();
+
+    Stage stage;
+    Clip *fundo;
+    JogoBase *jogo; // none when no module has that name
+};

@@ -1,0 +1,332 @@
+#include "BonecoVencedor.h"
+#include "Button.h"
+#include "CelebracaoMovie.h"
+#include "JogoFixture.h"
+#include "Relogio.h"
+#include "ResultadoMovie.h"
+#include "ScoreMovie.h"
+#include "Sons.h"
+#include "TopBar.h"
+
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
+#include <QTest>
+
+namespace {
+
+ResultadoMovie *resultado(const ShellFixture &f)
+{
+    const QList<QGraphicsItem *> items = f.main->scene()->items();
+    for (QGraphicsItem *item : items)
+        if (auto *r = dynamic_cast<ResultadoMovie *>(item))
+            return r;
+    return nullptr;
+}
+
+int vezes(const RecordingSound &sound, const Som &som) { return int(sound.files().count(som.ficheiro)); }
+
+// Answers through the play screen's buttons, as a child would.
+void responde(JogoFixture &f, const QList<bool> &respostas)
+{
+    for (bool certo : respostas)
+        Toque::click(f.stage.get(), certo ? f.jogo->certoBut : f.jogo->erradoBut);
+}
+
+} // namespace
+
+class TestJogar : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theStripCountsToTheFifthOfEitherKind_data()
+    {
+        QTest::addColumn<QList<bool>>("respostas");
+        QTest::addColumn<int>("classificacao");
+        const bool T = true, F = false;
+        QTest::newRow("five right") << QList<bool>{T, T, T, T, T} << 4;
+        QTest::newRow("one wrong") << QList<bool>{F, T, T, T, T, T} << 3;
+        QTest::newRow("two wrong") << QList<bool>{T, F, T, F, T, T, T} << 2;
+        QTest::newRow("three wrong") << QList<bool>{F, T, F, T, T, F, T, T} << 1;
+        QTest::newRow("four wrong") << QList<bool>{F, F, F, F, T, T, T, T, T} << 1;
+        QTest::newRow("four right then five wrong") << QList<bool>{T, T, T, T, F, F, F, F, F} << 0;
+    }
+    void theStripCountsToTheFifthOfEitherKind()
+    {
+        QFETCH(QList<bool>, respostas);
+        QFETCH(int, classificacao);
+        TestEnv env;
+        ScoreMovie strip;
+        QStringList calls;
+        strip.accaoCerto = [&] { calls << QStringLiteral("certo"); };
+        strip.accaoErrado = [&] { calls << QStringLiteral("errado"); };
+        strip.accaoFinal = [&] { calls << QStringLiteral("final"); };
+        for (bool r : respostas)
+            strip.score(r);
+        QCOMPARE(strip.classificacao, classificacao);
+        QCOMPARE(calls.size(), respostas.size());
+        QCOMPARE(calls.count(QStringLiteral("final")), 1);
+        QCOMPARE(calls.back(), QStringLiteral("final"));
+        const int certos = int(respostas.count(true));
+        QCOMPARE(vezes(env.sound, Sons::somCerto), certos);
+        QCOMPARE(vezes(env.sound, Sons::somErrado), int(respostas.size()) - certos);
+        for (int i = 0; i < ScoreMovie::kMarcas; ++i) {
+            QCOMPARE(strip.certo[i]->currentFrame() > 1, i < certos);
+            QCOMPARE(strip.certo[i]->x(), 30.0 * (i + 1));
+            QCOMPARE(strip.erro[i]->x(), -30.0 * (i + 1));
+        }
+        strip.score(true); // nothing is counted once the level has ended
+        QCOMPARE(calls.size(), respostas.size());
+    }
+
+    void theClockGivesNPlusOneSecondsAndNTicks()
+    {
+        TestEnv env;
+        Relogio clock;
+        int finais = 0;
+        clock.iniciarCronometro(12, [&] { ++finais; });
+        QVERIFY(clock.interior->path().isEmpty()); // nothing drawn until the first tick
+        env.clock.advance(1000);
+        QCOMPARE(clock.interior->path(), Relogio::disco(2 * M_PI)); // the full disc
+        env.clock.advance(11000);
+        QCOMPARE(clock.interior->path(), Relogio::disco(2 * M_PI / 12)); // the last twelfth
+        QCOMPARE(vezes(env.sound, Sons::somRelogio), 12);
+        QCOMPARE(finais, 0);
+        env.clock.advance(1000);
+        QCOMPARE(finais, 1);
+        QVERIFY(clock.interior->path().isEmpty());
+        QVERIFY(!clock.aContar());
+        env.clock.advance(5000);
+        QCOMPARE(finais, 1);
+        QCOMPARE(vezes(env.sound, Sons::somRelogio), 12);
+    }
+
+    void theDiscStartsAtTwelveAndRunsClockwise()
+    {
+        const QPainterPath quarter = Relogio::disco(M_PI / 2);
+        QCOMPARE(quarter.elementCount(), 13); // the centre, 11 points, the centre
+        QCOMPARE(QPointF(quarter.elementAt(0)), QPointF(0, 0));
+        QCOMPARE(QPointF(quarter.elementAt(1)), QPointF(0, -20));
+        const QPointF last = quarter.elementAt(11);
+        QVERIFY(qAbs(last.x() - 20) < 1e-9 && qAbs(last.y()) < 1e-9); // three o'clock on the screen
+    }
+
+    void restartingShowsTheOldDiscForASecond()
+    {
+        TestEnv env;
+        Relogio clock;
+        int finais = 0;
+        clock.iniciarCronometro(4, [&] { ++finais; });
+        env.clock.advance(3000);
+        const QPainterPath quarto = clock.interior->path(); // 2 of 4 seconds
+        QCOMPARE(quarto, Relogio::disco(M_PI));
+        clock.iniciarCronometro(4, [&] { ++finais; });
+        env.clock.advance(999);
+        QCOMPARE(clock.interior->path(), quarto);
+        env.clock.advance(1);
+        QCOMPARE(clock.interior->path(), Relogio::disco(2 * M_PI));
+        env.clock.advance(10000);
+        QCOMPARE(finais, 1);
+    }
+
+    void aClockOffTheScreenStopsWithoutItsAction()
+    {
+        TestEnv env;
+        QGraphicsScene scene;
+        auto *clock = new Relogio;
+        scene.addItem(clock);
+        int finais = 0;
+        clock->iniciarCronometro(3, [&] { ++finais; });
+        env.clock.advance(1500);
+        scene.removeItem(clock);
+        env.clock.advance(10000);
+        QCOMPARE(finais, 0);
+        QCOMPARE(vezes(env.sound, Sons::somRelogio), 1);
+        delete clock;
+    }
+
+    void winningALevelStoresItsMedalInThePlayersRecord()
+    {
+        JogoFixture f;
+        f.abreJogo();
+        f.escolheNivel(1);
+        f.env.sound.clear();
+        responde(f, {true, false, true, true, true, true});
+        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("Final"));
+        QCOMPARE(f.pontosDoJogador()->at(0).toDouble(), 3.0);
+        ResultadoMovie *r = resultado(f);
+        QVERIFY(r);
+        QCOMPARE(r->currentFrame(), 5);
+        QCOMPARE(r->medalha->currentFrame(), 4);
+        QCOMPARE(vezes(f.env.sound, Sons::somAplausos2), 1);
+        QCOMPARE(r->vencedor->currentFrame(), 3);
+        QVERIFY(f.jogo->festejos);
+
+        Toque::click(f.stage.get(), r->avancarBut); // locked for a second
+        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("Final"));
+        f.env.clock.advance(999);
+        QVERIFY(!r->avancarBut->inputEnabled());
+        f.env.clock.advance(1 + 320);
+        QCOMPARE(r->avancarBut->opacity(), 1.0);
+        Toque::click(f.stage.get(), r->avancarBut);
+        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("inicio"));
+        QCOMPARE(f.caminho(), (QStringList{QStringLiteral("Home"), QStringLiteral("Games"), QStringLiteral("jogo:inicio")}));
+
+        // Back at the games list the new stars show at once.
+        Toque::click(f.stage.get(), TopBar::backBut);
+        QCOMPARE(f.main->currentLabel(), QStringLiteral("Games"));
+    }
+
+    void theResultKeepsTheBetterScore_data()
+    {
+        QTest::addColumn<QList<int>>("antes");
+        QTest::addColumn<QList<bool>>("respostas");
+        QTest::addColumn<int>("guardado");
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<QString>("som");
+        const bool T = true, F = false;
+        const QList<bool> um{F, F, F, T, T, T, T, T};
+        const QList<bool> quatro{T, T, T, T, T};
+        const QList<bool> zero{F, F, F, F, F};
+        QTest::newRow("stored 3, new 1") << QList<int>{3, 0, 0, 0, 0, 0, 0, 0} << um << 3 << 3 << Sons::somYay.ficheiro;
+        QTest::newRow("new 4, all others at 4") << QList<int>{0, 4, 4, 4, 4, 4, 4, 4} << quatro << 4 << 7 << Sons::somTrompete.ficheiro;
+        QTest::newRow("new 4, one other below") << QList<int>{0, 4, 4, 4, 4, 4, 3, 4} << quatro << 4 << 6 << Sons::somAplausos1.ficheiro;
+        QTest::newRow("new 0") << QList<int>{2, 0, 0, 0, 0, 0, 0, 0} << zero << 2 << 2 << Sons::somOoooh.ficheiro;
+    }
+    void theResultKeepsTheBetterScore()
+    {
+        QFETCH(QList<int>, antes);
+        QFETCH(QList<bool>, respostas);
+        QFETCH(int, guardado);
+        QFETCH(int, estado);
+        QFETCH(QString, som);
+        JogoFixture f(antes);
+        f.abreJogo();
+        f.escolheNivel(1);
+        f.env.sound.clear();
+        responde(f, respostas);
+        ResultadoMovie *r = resultado(f);
+        QVERIFY(r);
+        QCOMPARE(r->oldClassif, antes[0]);
+        QCOMPARE(f.pontosDoJogador()->at(0).toDouble(), double(guardado));
+        QCOMPARE(r->currentFrame(), estado);
+        QCOMPARE(r->chegouAoFim, estado == ResultadoMovie::kFinal);
+        QVERIFY(f.env.sound.files().contains(som));
+        if (estado == ResultadoMovie::kFinal)
+            QVERIFY(f.env.sound.files().contains(Sons::somAplausos1.ficheiro));
+        // Leaving by the back button keeps what was stored.
+        Toque::click(f.stage.get(), TopBar::backBut);
+        QCOMPARE(f.pontosDoJogador()->at(0).toDouble(), double(guardado));
+    }
+
+    void aTimedLevelLeftAloneCountsAWrongAnswerAtEachTimeOut()
+    {
+        JogoFixture f;
+        f.abreJogo();
+        f.escolheNivel(3);
+        QVERIFY(f.jogo->relogio->isVisible());
+        f.env.sound.clear();
+        f.env.clock.advance(12999);
+        QCOMPARE(f.jogo->scoreMovie->errados(), 0);
+        f.env.clock.advance(1);
+        QCOMPARE(f.jogo->scoreMovie->errados(), 1);
+        QCOMPARE(vezes(f.env.sound, Sons::somRelogio), 12);
+        f.env.clock.advance(4 * 13000);
+        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("Final"));
+        QCOMPARE(resultado(f)->classificacao, 0);
+    }
+
+    void backDuringACountdownStopsItWithoutJudging()
+    {
+        JogoFixture f;
+        f.abreJogo();
+        f.escolheNivel(3);
+        f.env.clock.advance(5000);
+        QPointer<ScoreMovie> strip = f.jogo->scoreMovie;
+        Toque::click(f.stage.get(), TopBar::backBut);
+        f.env.clock.advance(60000);
+        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("inicio"));
+        QVERIFY(!strip);
+        QCOMPARE(f.pontosDoJogador()->at(2).toDouble(), 0.0);
+    }
+
+    void theWinnerShowsThePlayersAvatar_data()
+    {
+        QTest::addColumn<QString>("foto");
+        QTest::addColumn<int>("estado");
+        QTest::newRow("guest") << QString() << 1;
+        QTest::newRow("avatar 3") << QStringLiteral("3") << 3;
+        QTest::newRow("avatar 8") << QStringLiteral("8") << 8;
+        QTest::newRow("avatar 10") << QStringLiteral("10") << 2;
+        QTest::newRow("avatar 16") << QStringLiteral("16") << 1;
+        QTest::newRow("not a number") << QStringLiteral("x") << 1;
+    }
+    void theWinnerShowsThePlayersAvatar()
+    {
+        QFETCH(QString, foto);
+        QFETCH(int, estado);
+        QCOMPARE(BonecoVencedor::estadoPara(foto), estado);
+    }
+
+    void balloonsRiseOneEveryOneAndAHalfSecondsAsManyAsTheLevel()
+    {
+        TestEnv env;
+        QGraphicsScene scene;
+        auto *festa = new CelebracaoMovie(3);
+        scene.addItem(festa);
+        festa->gotoAndStop(CelebracaoMovie::kBaloes);
+        env.clock.advance(1499);
+        QCOMPARE(festa->lancados, 0);
+        for (int n = 1; n <= 3; ++n) {
+            env.clock.advance(n == 1 ? 1 : 1500);
+            QCOMPARE(festa->lancados, n);
+        }
+        env.clock.advance(6000);
+        QCOMPARE(festa->lancados, 3);
+        env.clock.advance(20000);
+        QCOMPARE(festa->emVoo(), 0); // all gone off the top
+        QCOMPARE(env.clock.pendingCount(), 0);
+        delete festa;
+    }
+
+    void confettiGrowWithTheLevelUpToAHundredAndFifty_data()
+    {
+        QTest::addColumn<int>("nivel");
+        QTest::addColumn<int>("pecas");
+        QTest::newRow("level 3") << 3 << 45;
+        QTest::newRow("level 12") << 12 << 150;
+    }
+    void confettiGrowWithTheLevelUpToAHundredAndFifty()
+    {
+        QFETCH(int, nivel);
+        QFETCH(int, pecas);
+        TestEnv env;
+        QGraphicsScene scene;
+        auto *festa = new CelebracaoMovie(nivel);
+        scene.addItem(festa);
+        festa->gotoAndStop(CelebracaoMovie::kConfetis);
+        env.clock.advance(80 * pecas);
+        QCOMPARE(festa->lancados, pecas);
+        env.clock.advance(5000);
+        QCOMPARE(festa->lancados, pecas);
+        scene.removeItem(festa);
+        QCOMPARE(env.clock.pendingCount(), 0);
+        delete festa;
+    }
+
+    void aCelebrationOffTheScreenLaunchesNoMore()
+    {
+        TestEnv env;
+        QGraphicsScene scene;
+        auto *festa = new CelebracaoMovie(10);
+        scene.addItem(festa);
+        festa->gotoAndStop(CelebracaoMovie::kConfetis);
+        env.clock.advance(800);
+        scene.removeItem(festa);
+        const int lancados = festa->lancados;
+        env.clock.advance(10000);
+        QCOMPARE(festa->lancados, lancados);
+        delete festa;
+    }
+};
+
+QTEST_MAIN(TestJogar)
+#include "tst_jogar.moc"

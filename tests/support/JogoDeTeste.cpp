@@ -1,0 +1,49 @@
+#include "JogoDeTeste.h"
+
+#include "Button.h"
+
+JogoDeTeste::JogoDeTeste(QGraphicsItem *parent, int jogo) : JogoBase(jogo, kAmostra, parent)
+{
+    niveisAbertos = 5;
+    tempoAll = {0, 0, 12, 0, 0, -1, 0, 0};
+    onEnter(QStringLiteral("inicio"), [this] { ++inicios; });
+}
+
+void JogoDeTeste::init()
+{
+    ++inits;
+    JogoBase::init();
+}
+
+void JogoDeTeste::comAjuda()
+{
+    setAjuda([this] { ++ajudas; });
+}
+
+void JogoDeTeste::responde(bool certo)
+{
+    julga(certo);
+    if (EndFlag)
+        fimAction();
+}
+
+void JogoDeTeste::preparaNivel()
+{
+    ++problemas;
+    certoBut = new Button(QStringLiteral("jogadores"), QStringLiteral("avancarBut"), ecra());
+    certoBut->setPos(160, 500);
+    certoBut->accao = [this] { responde(true); };
+    erradoBut = new Button(QStringLiteral("menu"), QStringLiteral("fecharBut"), ecra());
+    erradoBut->setPos(320, 500);
+    erradoBut->accao = [this] { responde(false); };
+}
+
+void JogoDeTeste::respostaCerta()
+{
+    ++problemas;
+    reiniciaRelogio();
+}
+
+void JogoDeTeste::respostaErrada() { reiniciaRelogio(); }
+
+void JogoDeTeste::tempoEsgotado() { responde(respostaPronta); }

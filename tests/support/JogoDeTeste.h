@@ -1,0 +1,36 @@
+#pragma once
+
+#include "JogoBase.h"
+
+class Button;
+
+// A game module for tests, built on the kit as every game is: eight levels, five open from the
+// start, level 3 timed at 12 s. Its play screen has a right and a wrong answer button; like the
+// arithmetic games it ends a level at its next step after the strip's final answer, and a time-out
+// judges the answer as it stands (`respostaPronta`).
+class JogoDeTeste : public JogoBase {
+public:
+    static inline const QList<int> kAmostra{4, 3, 0, 0, 0, 2, 0, 0};
+
+    explicit JogoDeTeste(QGraphicsItem *parent = nullptr, int jogo = 0);
+
+    // Answers as a child pressing one of the buttons would.
+    void responde(bool certo);
+    void comAjuda();
+
+    Button *certoBut = nullptr;
+    Button *erradoBut = nullptr;
+    bool respostaPronta = false;
+    int inicios = 0;
+    int inits = 0;
+    int problemas = 0;
+    int ajudas = 0;
+
+    void init() override;
+
+protected:
+    void preparaNivel() override;
+    void respostaCerta() override;
+    void respostaErrada() override;
+    void tempoEsgotado() override;
+};
