@@ -23,7 +23,10 @@ private Q_SLOTS:
         const QStringList shots = QDir(dir.path()).entryList({QStringLiteral("*.png")});
         for (const char *name : {"startup.png", "transition.png", "home.png", "options-menu.png", "supporters.png",
                                  "new-player.png", "home-players.png", "delete-confirmation.png",
-                                 "games-list-new-player.png", "games-list.png", "message-window.png", "help-window.png"})
+                                 "games-list-new-player.png", "games-list.png", "level-chooser.png",
+                                 "level-chooser-new-player.png", "playing.png", "result-0.png", "result-4.png",
+                                 "result-trophy.png", "balloons.png", "confetti.png", "message-window.png",
+                                 "help-window.png"})
             QVERIFY2(shots.contains(QLatin1String(name)), name);
         for (const QString &shot : shots) {
             const QImage image(QDir(dir.path()).filePath(shot));

@@ -113,7 +113,7 @@ private Q_SLOTS:
         QVERIFY(p.waitForFinished(20000));
         QCOMPARE(p.exitCode(), 0);
         const QString out = QString::fromUtf8(p.readAllStandardOutput());
-        for (const char *option : {"--help", "--data-dir DIR", "--seed N", "--gallery DIR"})
+        for (const char *option : {"--help", "--data-dir DIR", "--seed N", "--gallery DIR", "--game NAME"})
             QVERIFY2(out.contains(QLatin1String(option)), option);
     }
 };
