@@ -2,13 +2,19 @@
 
 #include "Services.h"
 
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QTest>
 
 TestEnv::TestEnv(quint64 seed) : random(seed) { Services::install(&clock, &random, &sound); }
 
-TestEnv::~TestEnv() { Services::install(nullptr, nullptr, nullptr); }
+TestEnv::~TestEnv()
+{
+    // Pieces taken off the screen during the test go now, while the services they stop exist.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Services::install(nullptr, nullptr, nullptr);
+}
 
 namespace Toque {
 
