@@ -95,6 +95,8 @@ public:
     }
 
 protected:
+    void respostaCerta() override { reiniciaRelogio(); }
+    void respostaErrada() override { reiniciaRelogio(); }
     void preparaNivel() override
     {
         auto *conta = new TextField(64, QColor(0x05, 0x4E, 0x8F), ecra());
@@ -227,16 +229,16 @@ void kit(const Sessao &s)
         s.clock.advance(1200);
         s.shots.shoot(QStringLiteral("result-%1").arg(pontos));
     }
-    Main::backStep();
-    for (int nivel = 2; nivel <= jogo->nNiveis(); ++nivel)
+    for (int nivel = 1; nivel < jogo->nNiveis(); ++nivel)
         jogo->guardaPontuacao(nivel, 4);
-    procura<LevelChooser>(s.scene())->niveis[0]->but->click();
+    Main::backStep();
+    procura<LevelChooser>(s.scene())->niveis[jogo->nNiveis() - 1]->but->click();
     jogo->acabaCom(4);
     s.clock.advance(1200);
     s.shots.shoot(QStringLiteral("result-trophy"));
 
     jogo->festejos->gotoAndStop(CelebracaoMovie::kBaloes);
-    s.clock.advance(5200);
+    s.clock.advance(7000);
     s.shots.shoot(QStringLiteral("balloons"));
     jogo->festejos->gotoAndStop(CelebracaoMovie::kConfetis);
     s.clock.advance(2500);

@@ -41,7 +41,7 @@ CelebracaoMovie::CelebracaoMovie(int nivel_, QGraphicsItem *parent) : Clip(paren
             balao->gotoAndStop(Funcoes::sorteiaNum(kLooksBalao) + 1);
             const qreal x = Services::random().real() * Main::largura;
             balao->setPos(x, Main::altura + 60);
-            lanca({balao, x, -(150 + 60 * Services::random().real()), 14, Services::random().real() * 6, 0, 0});
+            lanca({balao, x, -(70 + 40 * Services::random().real()), 14, Services::random().real() * 6, 0, 0});
         });
     });
     onEnter(kConfetis, [this] {
