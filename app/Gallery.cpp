@@ -19,14 +19,15 @@
 #include "NewUserMovie.h"
 #include "NivelItem.h"
 #include "OpcaoGeral.h"
+#include "Procura.h"
 #include "Random.h"
 #include "RecordingSound.h"
 #include "ScoreMovie.h"
 #include "Services.h"
 #include "Startup.h"
 #include "TextField.h"
-#include "Textos.h"
 #include "TextInput.h"
+#include "Textos.h"
 #include "TopBar.h"
 #include "UserItem.h"
 #include "UsersMenu.h"
@@ -114,16 +115,6 @@ struct Sessao {
     Main &main() const { return *app.main; }
     QGraphicsScene *scene() const { return app.stage.stageScene(); }
 };
-
-template <typename T>
-T *procura(QGraphicsScene *scene)
-{
-    const QList<QGraphicsItem *> items = scene->items();
-    for (QGraphicsItem *item : items)
-        if (auto *found = dynamic_cast<T *>(item))
-            return found;
-    return nullptr;
-}
 
 // Three players: one new, one well on the way through several games, one just started.
 void juntaJogadores()

@@ -5,31 +5,14 @@
 #include "Main.h"
 #include "Modulos.h"
 #include "NivelItem.h"
+#include "Procura.h"
 #include "ResultadoMovie.h"
-#include "TestEnv.h"
+#include "ShellFixture.h"
 
 #include <QGraphicsScene>
 #include <QTest>
 
 namespace {
-
-template <typename T>
-T *procura(QGraphicsScene *scene)
-{
-    const QList<QGraphicsItem *> items = scene->items();
-    for (QGraphicsItem *item : items)
-        if (auto *found = dynamic_cast<T *>(item))
-            return found;
-    return nullptr;
-}
-
-QStringList caminho()
-{
-    QStringList out;
-    for (const Passo &p : Main::caminho)
-        out << p.label;
-    return out;
-}
 
 } // namespace
 
@@ -59,7 +42,7 @@ private Q_SLOTS:
         QVERIFY(chooser->niveis[6]->aberto()); // level 6 of the sample has a medal
 
         Toque::click(&sozinho.stage, chooser->niveis[1]->but);
-        QCOMPARE(caminho(), QStringList{QStringLiteral("jogo")});
+        QCOMPARE(rotulosDoCaminho(), QStringList{QStringLiteral("jogo")});
         QTest::keyClick(&sozinho.stage, Qt::Key_Escape);
         QCOMPARE(jogo->currentLabel(), QStringLiteral("inicio"));
         QVERIFY(Main::caminho.isEmpty());

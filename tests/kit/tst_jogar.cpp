@@ -2,6 +2,7 @@
 #include "Button.h"
 #include "CelebracaoMovie.h"
 #include "JogoFixture.h"
+#include "Procura.h"
 #include "Relogio.h"
 #include "ResultadoMovie.h"
 #include "ScoreMovie.h"
@@ -14,14 +15,7 @@
 
 namespace {
 
-ResultadoMovie *resultado(const ShellFixture &f)
-{
-    const QList<QGraphicsItem *> items = f.main->scene()->items();
-    for (QGraphicsItem *item : items)
-        if (auto *r = dynamic_cast<ResultadoMovie *>(item))
-            return r;
-    return nullptr;
-}
+ResultadoMovie *resultado(const ShellFixture &f) { return procura<ResultadoMovie>(f.main->scene()); }
 
 int vezes(const RecordingSound &sound, const Som &som) { return int(sound.files().count(som.ficheiro)); }
 

@@ -4,6 +4,7 @@
 #include "JogoFixture.h"
 #include "LevelChooser.h"
 #include "NivelItem.h"
+#include "Procura.h"
 #include "Relogio.h"
 #include "Sons.h"
 #include "TextField.h"
@@ -16,14 +17,7 @@
 
 namespace {
 
-LevelChooser *chooser(const ShellFixture &f)
-{
-    const QList<QGraphicsItem *> items = f.main->scene()->items();
-    for (QGraphicsItem *item : items)
-        if (auto *c = dynamic_cast<LevelChooser *>(item))
-            return c;
-    return nullptr;
-}
+LevelChooser *chooser(const ShellFixture &f) { return procura<LevelChooser>(f.main->scene()); }
 
 } // namespace
 

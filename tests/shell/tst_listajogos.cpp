@@ -5,6 +5,7 @@
 #include "ListaJogos.h"
 #include "Main.h"
 #include "Modulos.h"
+#include "Procura.h"
 #include "ShellFixture.h"
 #include "Sons.h"
 #include "TextField.h"
@@ -17,22 +18,7 @@ namespace {
 
 ListaPtr pontos(const UserDados &user, int jogo) { return (*user.getDadosAll())[size_t(jogo)].list()->at(0).list(); }
 
-ListaJogos *lista(const ShellFixture &f)
-{
-    const QList<QGraphicsItem *> items = f.main->scene()->items();
-    for (QGraphicsItem *item : items)
-        if (auto *l = dynamic_cast<ListaJogos *>(item))
-            return l;
-    return nullptr;
-}
-
-QStringList caminho()
-{
-    QStringList out;
-    for (const Passo &p : Main::caminho)
-        out << p.label;
-    return out;
-}
+ListaJogos *lista(const ShellFixture &f) { return procura<ListaJogos>(f.main->scene()); }
 
 // How often the stand-in module was made and restarted.
 struct Contagem {
@@ -154,7 +140,7 @@ private Q_SLOTS:
         Toque::click(f.stage.get(), lista(f)->gamesItems[4]->but);
         QCOMPARE(Main::GameNumb, 4);
         QCOMPARE(f.main->currentLabel(), QStringLiteral("Jogar"));
-        QCOMPARE(caminho(), (QStringList{QStringLiteral("Home"), QStringLiteral("Games"), QStringLiteral("Jogar")}));
+        QCOMPARE(rotulosDoCaminho(), (QStringList{QStringLiteral("Home"), QStringLiteral("Games"), QStringLiteral("Jogar")}));
         QCOMPARE(f.main->BarraCima->titulo->toPlainText(), Textos::nomesJogos.value(4));
         QCOMPARE(f.main->BarraCima->subTitulo->toPlainText(), QStringLiteral("Ana"));
         QCOMPARE(f.env.sound.files(), (QStringList{QStringLiteral("stopAll"), Sons::somAmbiente2.ficheiro}));
@@ -232,7 +218,7 @@ private Q_SLOTS:
         QVERIFY(TopBar::backBut->isVisible());
         Toque::click(f.stage.get(), TopBar::backBut);
         QCOMPARE(f.main->currentLabel(), QStringLiteral("Games"));
-        QCOMPARE(caminho(), (QStringList{QStringLiteral("Home"), QStringLiteral("Games")}));
+        QCOMPARE(rotulosDoCaminho(), (QStringList{QStringLiteral("Home"), QStringLiteral("Games")}));
     }
 };
 

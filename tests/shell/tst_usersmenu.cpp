@@ -3,6 +3,7 @@
 #include "Cortina.h"
 #include "Main.h"
 #include "NewUserMovie.h"
+#include "Procura.h"
 #include "ShellFixture.h"
 #include "Sons.h"
 #include "TextField.h"
@@ -50,23 +51,8 @@ void arrasta(QGraphicsView *view, QPointF from, qreal dx, bool solta = true)
         Toque::release(view, from + QPointF(dx, 0));
 }
 
-NewUserMovie *formulario(const ShellFixture &f)
-{
-    const QList<QGraphicsItem *> items = f.main->scene()->items();
-    for (QGraphicsItem *item : items)
-        if (auto *form = dynamic_cast<NewUserMovie *>(item))
-            return form;
-    return nullptr;
-}
-
-AlertMovie *alerta(const ShellFixture &f)
-{
-    const QList<QGraphicsItem *> items = f.main->scene()->items();
-    for (QGraphicsItem *item : items)
-        if (auto *a = dynamic_cast<AlertMovie *>(item))
-            return a;
-    return nullptr;
-}
+NewUserMovie *formulario(const ShellFixture &f) { return procura<NewUserMovie>(f.main->scene()); }
+AlertMovie *alerta(const ShellFixture &f) { return procura<AlertMovie>(f.main->scene()); }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "LevelChooser.h"
 #include "Modulos.h"
 #include "NivelItem.h"
+#include "Procura.h"
 
 #include <QGraphicsScene>
 
@@ -36,11 +37,8 @@ JogoDeTeste *JogoFixture::abreJogo()
 
 void JogoFixture::escolheNivel(int nivel)
 {
-    for (QGraphicsItem *item : main->scene()->items())
-        if (auto *chooser = dynamic_cast<LevelChooser *>(item)) {
-            Toque::click(stage.get(), chooser->niveis.value(nivel - 1)->but);
-            return;
-        }
+    if (LevelChooser *chooser = procura<LevelChooser>(main->scene()))
+        Toque::click(stage.get(), chooser->niveis.value(nivel - 1)->but);
 }
 
 QStringList JogoFixture::caminho() const

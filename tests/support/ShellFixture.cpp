@@ -4,6 +4,14 @@
 #include <QFile>
 #include <QTest>
 
+QStringList rotulosDoCaminho()
+{
+    QStringList out;
+    for (const Passo &p : Main::caminho)
+        out << p.label;
+    return out;
+}
+
 ShellFixture::ShellFixture(quint64 seed) : env(seed) {}
 
 ShellFixture::~ShellFixture()

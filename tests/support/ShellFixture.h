@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
+// The labels of the navigation path, bottom first.
+QStringList rotulosDoCaminho();
+
 // The shell on an offscreen stage over a data folder of its own, with the test services.
 // Restarting keeps the folder, as a device keeps its store between runs.
 struct ShellFixture {
