@@ -5,10 +5,14 @@
 #include "BotaoGeral.h"
 #include "Button.h"
 #include "CelebracaoMovie.h"
+#include "Conta.h"
 #include "Cortina.h"
 #include "GameItem.h"
 #include "HelpMovieWindow.h"
+#include "Ilustracao.h"
+#include "JogoAritmetico.h"
 #include "JogoBase.h"
+#include "Jogos.h"
 #include "LevelChooser.h"
 #include "ListaJogos.h"
 #include "Main.h"
@@ -18,6 +22,7 @@
 #include "Modulos.h"
 #include "NewUserMovie.h"
 #include "NivelItem.h"
+#include "NumberMovie.h"
 #include "OpcaoGeral.h"
 #include "Procura.h"
 #include "Random.h"
@@ -256,6 +261,57 @@ void kit(const Sessao &s)
     s.shots.shoot(QStringLiteral("help-window"));
 }
 
+// Fills every hidden box with its right number, as the child would.
+void respondeCerto(JogoAritmetico *jogo)
+{
+    for (NumberMovie *box : std::as_const(jogo->conta->num_mcs))
+        if (jogo->conta->butEditaveis.contains(box->but)) {
+            box->setNewValor(jogo->conta->valores[box->ordem]);
+            jogo->ilustracao->mudaNumero(jogo->conta->valores[box->ordem], box->ordem);
+        }
+}
+
+void aritmetica(const Sessao &s)
+{
+    Main &main = s.main();
+    Clip::discard(main.loaders[0]);
+    main.loaders[0] = nullptr;
+    Modulos::limpa();
+    registaJogos();
+    const QStringList nomes{QStringLiteral("addition"), QStringLiteral("subtraction"), QStringLiteral("multiplication"),
+                            QStringLiteral("division")};
+    for (int j = 0; j < 4; ++j) {
+        Main::caminho = {Main::caminho.front(), {&main, QStringLiteral("Games")}};
+        main.gotoAndStop(QStringLiteral("Games"));
+        procura<ListaJogos>(s.scene())->gamesItems[j]->but->click();
+        s.clock.advance(1000);
+        auto *jogo = static_cast<JogoAritmetico *>(main.loaders[size_t(j)].data());
+        procura<LevelChooser>(s.scene())->niveis[0]->but->click();
+        s.clock.advance(1500);
+        s.shots.shoot(nomes[j] + QStringLiteral("-help"));
+        Main::backStep();
+        procura<LevelChooser>(s.scene())->niveis[j == 3 ? 4 : 2]->but->click();
+        s.clock.advance(2500);
+        s.shots.shoot(nomes[j] + QStringLiteral("-boards"));
+        if (j == 3) {
+            respondeCerto(jogo);
+            jogo->validarAccao();
+            s.clock.advance(130);
+            s.shots.shoot(QStringLiteral("boards-removed"));
+            Main::backStep();
+            procura<LevelChooser>(s.scene())->niveis[3]->but->click();
+            s.clock.advance(1500);
+            s.shots.shoot(QStringLiteral("division-remainder"));
+            jogo->conta->butEditavel->click();
+            s.clock.advance(400);
+            s.shots.shoot(QStringLiteral("choice-window"));
+        }
+        Main::backStep();
+        Main::backStep();
+        s.clock.advance(1000);
+    }
+}
+
 } // namespace
 
 int Gallery::run(const QString &dir, quint64 seed)
@@ -274,6 +330,7 @@ int Gallery::run(const QString &dir, quint64 seed)
         shell(sessao);
         jogadores(sessao);
         kit(sessao);
+        aritmetica(sessao);
         const QStringList missing = Art::missing();
         for (const QString &id : missing)
             std::fprintf(stderr, "missing artwork: %s\n", qPrintable(id));

@@ -26,6 +26,8 @@ private Q_SLOTS:
                                  "games-list-new-player.png", "games-list.png", "level-chooser.png",
                                  "level-chooser-new-player.png", "playing.png", "result-0.png", "result-4.png",
                                  "result-trophy.png", "balloons.png", "confetti.png", "message-window.png",
+                                 "addition-help.png", "subtraction-boards.png", "multiplication-help.png",
+                                 "division-boards.png", "division-remainder.png", "choice-window.png", "boards-removed.png",
                                  "help-window.png"})
             QVERIFY2(shots.contains(QLatin1String(name)), name);
         for (const QString &shot : shots) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "JogoBase.h"
+#include "Regras.h"
+
+class Button;
+class Conta;
+class Ilustracao;
+class Tabuas;
+
+// The view of the addition, subtraction, multiplication and division games: one flow, the
+// differences are the data of `Aritmetica::jogo`.
+class JogoAritmetico : public JogoBase {
+    Q_OBJECT
+public:
+    explicit JogoAritmetico(Aritmetica::Operacao op, QGraphicsItem *parent = nullptr);
+
+    Aritmetica::Operacao operacao;
+    Clip *hospedeDaConta = nullptr;
+    Ilustracao *ilustracao = nullptr;
+    Tabuas *tabuas = nullptr;
+    Button *okButInst = nullptr;
+    Button *avancarBut = nullptr;
+    Conta *conta = nullptr;
+
+    bool ajuda = false;
+    int dificuldade = 0;
+    bool restoZero = false;
+    QList<Aritmetica::Par> jogadasPossiveis;
+    int numA = 0;
+    int numB = 0;
+    QList<bool> editFlags;
+
+    void setNivel(int k) override;
+    void addConta(Clip *container);
+    void sorteiaAB();
+    void validarAccao();
+    void avancarAccao();
+
+protected:
+    void preparaNivel() override;
+    void tempoEsgotado() override { validarAccao(); }
+
+private:
+    Ilustracao *novaIlustracao(QGraphicsItem *parent) const;
+    bool primeiroProblemaDoNivel(int nivel) const;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Janela.h"
+
+#include <QList>
+#include <functional>
+
+class NumberMovie;
+class QGraphicsPathItem;
+
+// The window of numbers to choose from, in rows of `colunas`. Its origin is the middle of its
+// top edge. Touching a number passes it to `accao` and closes the window with its curtain.
+class NumbOpWind : public Janela {
+    Q_OBJECT
+public:
+    NumbOpWind(const QList<int> &valores, int colunas, int d = 100, const QString &antes = {},
+               const QString &depois = {}, bool transparente = false, QGraphicsItem *parent = nullptr);
+
+    QGraphicsPathItem *painel;
+    std::function<void(int)> accao;
+    int d;
+    QList<NumberMovie *> numeros;
+
+protected:
+    void aberta() override;
+};

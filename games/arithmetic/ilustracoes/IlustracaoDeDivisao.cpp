@@ -1,0 +1,88 @@
+#include "IlustracaoDeDivisao.h"
+
+#include "CestoDeFruta.h"
+
+#include <algorithm>
+
+namespace {
+
+Clip *novaCamada(QGraphicsItem *parent)
+{
+    auto *camada = new Clip(parent);
+    camada->setAcceptedMouseButtons(Qt::NoButton);
+    return camada;
+}
+
+} // namespace
+
+IlustracaoDeDivisao::IlustracaoDeDivisao(QGraphicsItem *parent) : Clip(parent)
+{
+    setAcceptedMouseButtons(Qt::NoButton);
+    camadaLaranjas = novaCamada(this);
+    camadaCestos = novaCamada(this);
+}
+
+void IlustracaoDeDivisao::config(int dividendo, int divisor, qreal largura, qreal altura)
+{
+    w = largura;
+    h = altura;
+    laranjasPorLinha = dividendo > 45 ? 20 : 15;
+    escalaLaranja = w / 700;
+    escalaCesto = w / 1000;
+    for (Clip *camada : {camadaLaranjas, camadaCestos}) {
+        const QList<QGraphicsItem *> pecas = camada->childItems();
+        for (QGraphicsItem *peca : pecas)
+            Clip::discard(peca);
+        camada->setScale(1);
+        camada->setPos(0, 0);
+    }
+    laranjas.clear();
+    cestos.clear();
+
+    const qreal meiaLaranja = kLadoLaranja * escalaLaranja / 2;
+    for (int i = 0; i < dividendo; ++i) {
+        Clip *laranja = CestoDeFruta::novaLaranja(camadaLaranjas);
+        laranja->setScale(escalaLaranja);
+        laranja->setPos(meiaLaranja + espaco * (i % laranjasPorLinha), meiaLaranja + (i / laranjasPorLinha) * espaco);
+        laranjas << laranja;
+    }
+    const QSizeF cesto(CestoDeFruta::kLargura * escalaCesto, CestoDeFruta::kAltura * escalaCesto);
+    for (int i = 0; i < divisor; ++i) {
+        auto *c = new CestoDeFruta(CestoDeFruta::Fruta::Laranja, camadaCestos);
+        c->setScale(escalaCesto);
+        c->setPos(cesto.width() / 2 + 100 * (i % cestosPorLinha), cesto.height() / 2 + (i / cestosPorLinha) * 50);
+        cestos << c;
+    }
+
+    centra(camadaLaranjas, QSizeF(2 * meiaLaranja, 2 * meiaLaranja), -h / 4);
+    centra(camadaCestos, cesto, h / 4);
+}
+
+// Fits the layer into its half of the box, shrinking and never enlarging it, and centres it there.
+void IlustracaoDeDivisao::centra(Clip *camada, const QSizeF &lado, qreal centroY)
+{
+    QRectF caixa;
+    for (const QGraphicsItem *peca : camada->childItems())
+        caixa |= QRectF(peca->pos() - QPointF(lado.width(), lado.height()) / 2, lado);
+    if (caixa.isEmpty())
+        return;
+    const qreal s = std::min({1.0, (h / 2) / caixa.height(), w / caixa.width()});
+    camada->setScale(s);
+    camada->setPos(-caixa.width() * s / 2, centroY - caixa.height() * s / 2);
+}
+
+void IlustracaoDeDivisao::mudaValorQ(int q)
+{
+    QList<Clip *> nosCestos;
+    for (CestoDeFruta *cesto : std::as_const(cestos)) {
+        cesto->poeLaranjas(q);
+        for (QGraphicsItem *laranja : cesto->laranjas->childItems())
+            nosCestos << static_cast<Clip *>(laranja);
+    }
+    const int dadas = int(nosCestos.size());
+    for (int i = 0; i < laranjas.size(); ++i)
+        laranjas[i]->setOpacity(i < dadas ? kOpacidadeDada : 1.0);
+    // More oranges in the baskets than the heap had: the ones too many are crossed out.
+    for (int i = int(laranjas.size()); i < dadas; ++i)
+        nosCestos[i]->gotoAndStop(QStringLiteral("cruz"));
+}

@@ -1,0 +1,234 @@
+#include "Button.h"
+#include "Conta.h"
+#include "JogoAritmetico.h"
+#include "Jogos.h"
+#include "LevelChooser.h"
+#include "Modulos.h"
+#include "NivelItem.h"
+#include "NumbOpWind.h"
+#include "NumberMovie.h"
+#include "Procura.h"
+#include "Relogio.h"
+#include "ResultadoMovie.h"
+#include "ScoreMovie.h"
+#include "ShellFixture.h"
+#include "Tabuas.h"
+
+#include <QTest>
+
+using namespace Aritmetica;
+
+namespace {
+
+// A scripted child playing through the real scene: it uses the game's own rules only to know
+// the right number, and touches everything as a finger would.
+struct Crianca {
+    ShellFixture &f;
+    JogoAritmetico *jogo = nullptr;
+
+    void abre(int jogoIndex)
+    {
+        Main::userSelected = 1;
+        Main::caminho.push_back({f.main, QStringLiteral("Games")});
+        f.main->gotoAndStop(QStringLiteral("Games"));
+        Main::GameNumb = jogoIndex;
+        f.main->gotoAndStop(QStringLiteral("Jogar"));
+        f.env.clock.advance(1000);
+        jogo = static_cast<JogoAritmetico *>(f.main->loaders[size_t(jogoIndex)].data());
+    }
+    void toca(const QGraphicsItem *item) { Toque::click(f.stage.get(), item); }
+    void escolheNivel(int k)
+    {
+        toca(procura<LevelChooser>(f.stage->stageScene())->niveis[k - 1]->but);
+        f.env.clock.advance(100);
+    }
+    // Opens each hidden box's window and touches a number: the right one, or any other.
+    void preenche(bool certo)
+    {
+        Conta *conta = jogo->conta;
+        for (NumberMovie *box : std::as_const(conta->num_mcs)) {
+            if (!conta->butEditaveis.contains(box->but))
+                continue;
+            toca(box->but);
+            f.env.clock.advance(300);
+            NumbOpWind *janela = procura<NumbOpWind>(f.stage->stageScene());
+            QVERIFY(janela);
+            const int certa = conta->valores[box->ordem];
+            NumberMovie *escolha = nullptr;
+            for (NumberMovie *n : std::as_const(janela->numeros))
+                if ((int(n->valor) == certa) == certo && !escolha)
+                    escolha = n;
+            QVERIFY(escolha);
+            toca(escolha->but);
+            f.env.clock.advance(50);
+        }
+    }
+    void responde(bool certo)
+    {
+        preenche(certo);
+        QVERIFY(jogo->okButInst->inputEnabled());
+        toca(jogo->okButInst);
+        f.env.clock.advance(600);
+    }
+    // Wins the level: right answers, and continue once the boards are off.
+    void ganha()
+    {
+        for (int i = 0; i < 5 && jogo->currentLabel() == QStringLiteral("jogo"); ++i) {
+            responde(true);
+            if (!jogo->ajuda) {
+                f.env.clock.advance(1000);
+                QVERIFY(jogo->avancarBut->inputEnabled());
+                toca(jogo->avancarBut);
+                f.env.clock.advance(600);
+            }
+        }
+    }
+    void continuaDoResultado()
+    {
+        f.env.clock.advance(1400);
+        toca(procura<ResultadoMovie>(f.stage->stageScene())->avancarBut);
+        f.env.clock.advance(500);
+    }
+};
+
+struct Fixture : ShellFixture {
+    explicit Fixture(const Lista &pontos = {})
+    {
+        registaJogos();
+        start();
+        UserDados ana(QStringLiteral("Ana"), QStringLiteral("4"));
+        for (int j = 0; j < 4 && !pontos.empty(); ++j)
+            *(*ana.getDadosAll())[size_t(j)].list()->at(0).list() = pontos;
+        Main::listaUsers.push_back(ana);
+        toHome();
+    }
+    ~Fixture() { Modulos::limpa(); }
+    double pontos(int j, int nivel) const
+    {
+        return (*Main::listaUsers[1].getDadosAll())[size_t(j)].list()->at(0).list()->at(size_t(nivel - 1)).toDouble();
+    }
+};
+
+} // namespace
+
+class TestJogosAritmeticos : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aChildWinsEveryLevelOfTheFourGames_data()
+    {
+        QTest::addColumn<int>("jogoIndex");
+        for (const char *nome : {"Soma", "Subt", "Mult", "Div"})
+            QTest::newRow(nome) << int(QStringList{"Soma", "Subt", "Mult", "Div"}.indexOf(QLatin1String(nome)));
+    }
+    void aChildWinsEveryLevelOfTheFourGames()
+    {
+        QFETCH(int, jogoIndex);
+        Fixture f;
+        Crianca c{f};
+        c.abre(jogoIndex);
+        QVERIFY(c.jogo);
+        for (int nivel = 1; nivel <= 8; ++nivel) {
+            c.escolheNivel(nivel);
+            QCOMPARE(c.jogo->currentLabel(), QStringLiteral("jogo"));
+            c.ganha();
+            QCOMPARE(c.jogo->currentLabel(), QStringLiteral("Final"));
+            QCOMPARE(f.pontos(jogoIndex, nivel), 4.0);
+            c.continuaDoResultado();
+            QCOMPARE(c.jogo->currentLabel(), QStringLiteral("inicio"));
+        }
+        QCOMPARE(rotulosDoCaminho(), (QStringList{QStringLiteral("Home"), QStringLiteral("Games"), QStringLiteral("inicio")}));
+    }
+
+    void fiveWrongAnswersEndTheLevelAtOnce()
+    {
+        Fixture f;
+        Crianca c{f};
+        c.abre(0);
+        c.escolheNivel(3); // with boards
+        for (int i = 0; i < 5; ++i)
+            c.responde(false);
+        QCOMPARE(c.jogo->currentLabel(), QStringLiteral("Final"));
+        QCOMPARE(procura<ResultadoMovie>(f.stage->stageScene())->classificacao, 0);
+        QCOMPARE(f.pontos(0, 3), 0.0);
+    }
+
+    void aTimedLevelLeftAloneCountsAWrongAnswerAtEachTimeOut()
+    {
+        Fixture f({1, 1, 1, 1, 1, 0, 0, 0});
+        Crianca c{f};
+        c.abre(2);
+        c.escolheNivel(6); // 20 s
+        QVERIFY(c.jogo->relogio->isVisible());
+        f.env.clock.advance(20999 - 100);
+        QCOMPARE(c.jogo->scoreMovie->errados(), 0);
+        f.env.clock.advance(1);
+        QCOMPARE(c.jogo->scoreMovie->errados(), 1);
+        f.env.clock.advance(4 * 21000);
+        QCOMPARE(c.jogo->currentLabel(), QStringLiteral("Final"));
+        QCOMPARE(procura<ResultadoMovie>(f.stage->stageScene())->classificacao, 0);
+    }
+
+    void theFifthRightAnswerWithBoardsWaitsForContinue()
+    {
+        Fixture f;
+        Crianca c{f};
+        c.abre(1);
+        c.escolheNivel(3);
+        for (int i = 0; i < 4; ++i) {
+            c.responde(true);
+            f.env.clock.advance(1000);
+            c.toca(c.jogo->avancarBut);
+            f.env.clock.advance(600);
+        }
+        c.responde(true);
+        QCOMPARE(c.jogo->currentLabel(), QStringLiteral("jogo"));
+        QVERIFY(c.jogo->EndFlag);
+        f.env.clock.advance(1000);
+        QVERIFY(c.jogo->avancarBut->inputEnabled());
+        c.toca(c.jogo->avancarBut);
+        QCOMPARE(c.jogo->currentLabel(), QStringLiteral("Final"));
+    }
+
+    void divisionWithARemainderNeedsBothBoxes()
+    {
+        Fixture f;
+        Crianca c{f};
+        c.abre(3);
+        c.escolheNivel(4);
+        Conta *conta = c.jogo->conta;
+        QCOMPARE(conta->butEditaveis.size(), 2);
+        c.toca(conta->num_mcs[2]->but);
+        f.env.clock.advance(300);
+        c.toca(procura<NumbOpWind>(f.stage->stageScene())->numeros[0]->but);
+        f.env.clock.advance(50);
+        QVERIFY(!c.jogo->okButInst->inputEnabled());
+        const QList<int> primeira = conta->escolhas(2);
+        c.toca(conta->num_mcs[2]->but); // the same numbers are offered again
+        f.env.clock.advance(300);
+        QList<int> oferecidos;
+        for (NumberMovie *n : procura<NumbOpWind>(f.stage->stageScene())->numeros)
+            oferecidos << int(n->valor);
+        QCOMPARE(oferecidos, primeira);
+        Toque::click(f.stage.get(), QPointF(20, 120)); // beside the window: nothing changes
+        QVERIFY(!procura<NumbOpWind>(f.stage->stageScene()));
+        QVERIFY(!c.jogo->okButInst->inputEnabled());
+    }
+
+    void leavingALevelAndComingBackDrawsAFreshPool()
+    {
+        Fixture f;
+        Crianca c{f};
+        c.abre(0);
+        c.escolheNivel(1);
+        c.responde(true);
+        QCOMPARE(int(c.jogo->jogadas.size()), 4);
+        Main::backStep();
+        QCOMPARE(int(c.jogo->jogadas.size()), 0);
+        c.escolheNivel(1);
+        QCOMPARE(int(c.jogo->jogadas.size()), 2);
+        QCOMPARE(int(c.jogo->jogadasPossiveis.size()) + 1 >= 40, true);
+    }
+};
+
+QTEST_MAIN(TestJogosAritmeticos)
+#include "tst_jogosaritmeticos.moc"
