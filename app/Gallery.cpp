@@ -212,7 +212,7 @@ void kit(const Sessao &s)
     abreJogo(s);
     s.shots.shoot(QStringLiteral("level-chooser-new-player"));
 
-    procura<LevelChooser>(s.scene())->niveis[2]->but->click();
+    procura<LevelChooser>(jogo)->niveis[2]->but->click();
     for (bool certo : {true, true, false})
         jogo->responde(certo);
     s.clock.advance(4500);
@@ -220,7 +220,7 @@ void kit(const Sessao &s)
 
     for (int pontos = 0; pontos <= 4; ++pontos) {
         Main::backStep();
-        procura<LevelChooser>(s.scene())->niveis[1]->but->click();
+        procura<LevelChooser>(jogo)->niveis[1]->but->click();
         jogo->acabaCom(pontos);
         s.clock.advance(1200);
         s.shots.shoot(QStringLiteral("result-%1").arg(pontos));
@@ -228,7 +228,7 @@ void kit(const Sessao &s)
     for (int nivel = 1; nivel < jogo->nNiveis(); ++nivel)
         jogo->guardaPontuacao(nivel, 4);
     Main::backStep();
-    procura<LevelChooser>(s.scene())->niveis[jogo->nNiveis() - 1]->but->click();
+    procura<LevelChooser>(jogo)->niveis[jogo->nNiveis() - 1]->but->click();
     jogo->acabaCom(4);
     s.clock.advance(1200);
     s.shots.shoot(QStringLiteral("result-trophy"));
@@ -242,7 +242,7 @@ void kit(const Sessao &s)
 
     // The windows over a game, as the games show them.
     Main::backStep();
-    procura<LevelChooser>(s.scene())->niveis[0]->but->click();
+    procura<LevelChooser>(jogo)->niveis[0]->but->click();
     s.clock.advance(1000);
     jogo->showMess(Textos::txtsMaiorMenorIgual.value(0));
     s.clock.advance(400);
@@ -286,11 +286,11 @@ void aritmetica(const Sessao &s)
         procura<ListaJogos>(s.scene())->gamesItems[j]->but->click();
         s.clock.advance(1000);
         auto *jogo = static_cast<JogoAritmetico *>(main.loaders[size_t(j)].data());
-        procura<LevelChooser>(s.scene())->niveis[0]->but->click();
+        procura<LevelChooser>(jogo)->niveis[0]->but->click();
         s.clock.advance(1500);
         s.shots.shoot(nomes[j] + QStringLiteral("-help"));
         Main::backStep();
-        procura<LevelChooser>(s.scene())->niveis[j == 3 ? 4 : 2]->but->click();
+        procura<LevelChooser>(jogo)->niveis[j == 3 ? 4 : 2]->but->click();
         s.clock.advance(2500);
         s.shots.shoot(nomes[j] + QStringLiteral("-boards"));
         if (j == 3) {
@@ -299,7 +299,7 @@ void aritmetica(const Sessao &s)
             s.clock.advance(130);
             s.shots.shoot(QStringLiteral("boards-removed"));
             Main::backStep();
-            procura<LevelChooser>(s.scene())->niveis[3]->but->click();
+            procura<LevelChooser>(jogo)->niveis[3]->but->click();
             s.clock.advance(1500);
             s.shots.shoot(QStringLiteral("division-remainder"));
             jogo->conta->butEditavel->click();

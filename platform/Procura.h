@@ -13,3 +13,17 @@ T *procura(const QGraphicsScene *scene)
             return found;
     return nullptr;
 }
+
+// The first piece of a kind among the descendants of `root`, depth first.
+template <typename T>
+T *procura(const QGraphicsItem *root)
+{
+    const QList<QGraphicsItem *> children = root->childItems();
+    for (QGraphicsItem *child : children) {
+        if (auto *found = dynamic_cast<T *>(child))
+            return found;
+        if (T *deeper = procura<T>(child))
+            return deeper;
+    }
+    return nullptr;
+}

@@ -15,8 +15,9 @@
 using namespace Aritmetica;
 
 namespace {
-const QPointF kSitioIlustracao(240, 245);
-constexpr qreal kEscalaIlustracao = 0.85;
+const QPointF kSitioIlustracao(240, 238);
+// The picture fits between the top bar and the sentence: multiplication's is the tallest.
+constexpr qreal kAlturaIlustracao = 285;
 const QPointF kSitioConta(240, 400);
 constexpr qreal kYBotoes = 645;
 }
@@ -82,8 +83,8 @@ void JogoAritmetico::preparaNivel()
     Clip *ecra = this->ecra();
     ilustracao = novaIlustracao(ecra);
     ilustracao->setPos(kSitioIlustracao);
-    ilustracao->setScale(kEscalaIlustracao);
-    tabuas = new Tabuas(jogo(operacao).golpes, 440 * kEscalaIlustracao, 330 * kEscalaIlustracao, ecra);
+    ilustracao->setScale(kAlturaIlustracao / (operacao == Operacao::Mult ? 395.0 : 340.0));
+    tabuas = new Tabuas(jogo(operacao).golpes, 400, kAlturaIlustracao - 10, ecra);
     tabuas->setPos(kSitioIlustracao);
     hospedeDaConta = new Clip(ecra);
     hospedeDaConta->setPos(kSitioConta);

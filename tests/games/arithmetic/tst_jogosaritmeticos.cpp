@@ -39,7 +39,7 @@ struct Crianca {
     void toca(const QGraphicsItem *item) { Toque::click(f.stage.get(), item); }
     void escolheNivel(int k)
     {
-        toca(procura<LevelChooser>(f.stage->stageScene())->niveis[k - 1]->but);
+        toca(procura<LevelChooser>(jogo)->niveis[k - 1]->but);
         f.env.clock.advance(100);
     }
     // Opens each hidden box's window and touches a number: the right one, or any other.
