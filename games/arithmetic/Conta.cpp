@@ -88,11 +88,7 @@ void Conta::mudaConta(int a, int b, const QList<bool> &editFlags)
             m_jogo->chamaAtencaoAqui(b);
 }
 
-bool Conta::primeiroProblema() const
-{
-    const int vezes = sinal == QStringLiteral("mais") || sinal == QStringLiteral("vezes") ? 2 : 1;
-    return m_jogo->nivelEmJogo == 1 && int(m_jogo->jogadas.size()) <= vezes;
-}
+bool Conta::primeiroProblema() const { return m_jogo->primeiroProblemaDoNivel(1); }
 
 void Conta::escolhe(int i)
 {

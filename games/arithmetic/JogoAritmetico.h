@@ -36,6 +36,9 @@ public:
     void sorteiaAB();
     void validarAccao();
     void avancarAccao();
+    // Whether this is the first problem of that level (addition and multiplication record each
+    // problem twice): where the child is pointed at the next control.
+    bool primeiroProblemaDoNivel(int nivel) const;
 
 protected:
     void preparaNivel() override;
@@ -43,5 +46,4 @@ protected:
 
 private:
     Ilustracao *novaIlustracao(QGraphicsItem *parent) const;
-    bool primeiroProblemaDoNivel(int nivel) const;
 };

@@ -226,7 +226,7 @@ private Q_SLOTS:
         QCOMPARE(int(c.jogo->jogadas.size()), 0);
         c.escolheNivel(1);
         QCOMPARE(int(c.jogo->jogadas.size()), 2);
-        QCOMPARE(int(c.jogo->jogadasPossiveis.size()) + 1 >= 40, true);
+        QVERIFY(c.jogo->jogadasPossiveis.size() >= 40); // the whole pool but the first draw
     }
 };
 
