@@ -5,6 +5,7 @@
 #include "BotaoGeral.h"
 #include "Button.h"
 #include "CelebracaoMovie.h"
+#include "ComparaMovie.h"
 #include "Conta.h"
 #include "Cortina.h"
 #include "GameItem.h"
@@ -14,6 +15,7 @@
 #include "JogoBase.h"
 #include "Jogos.h"
 #include "LevelChooser.h"
+#include "MaiorMenorIgual.h"
 #include "ListaJogos.h"
 #include "Main.h"
 #include "ManualScheduler.h"
@@ -29,6 +31,7 @@
 #include "RecordingSound.h"
 #include "ScoreMovie.h"
 #include "Services.h"
+#include "Sinal2.h"
 #include "Startup.h"
 #include "TextField.h"
 #include "TextInput.h"
@@ -312,6 +315,52 @@ void aritmetica(const Sessao &s)
     }
 }
 
+void compara(const Sessao &s)
+{
+    Main &main = s.main();
+    // A medal on level 6 opens level 7, the first with measures.
+    (*(*Main::listaUsers.at(size_t(Main::userSelected)).getDadosAll())[4].list()->at(0).list())[5] = Valor(1);
+    Main::caminho = {Main::caminho.front(), {&main, QStringLiteral("Games")}};
+    main.gotoAndStop(QStringLiteral("Games"));
+    procura<ListaJogos>(s.scene())->gamesItems[4]->but->click();
+    s.clock.advance(1000);
+    auto *jogo = static_cast<MaiorMenorIgual *>(main.loaders[4].data());
+    const auto joga = [&](int nivel) {
+        procura<LevelChooser>(jogo)->niveis[nivel - 1]->but->click();
+        s.clock.advance(1200);
+        jogo->RemoveCortina();
+    };
+    // Docks the right sign on the first `quantos` comparisons, as the child's drags do.
+    const auto docka = [&](int quantos, bool certo) {
+        for (int i = 0; i < quantos && i < jogo->compMcs.size(); ++i) {
+            ComparaMovie *c = jogo->compMcs[i];
+            for (Sinal2 *sinal : std::as_const(jogo->sinaisMcs))
+                if (!sinal->hospede && (sinal->compStatus == c->compStatus) == certo) {
+                    sinal->setPos(jogo->sinais->mapFromItem(c, QPointF(0, 0)));
+                    sinal->hospede = c;
+                    c->hospede = sinal;
+                    break;
+                }
+        }
+    };
+    joga(1);
+    s.shots.shoot(QStringLiteral("compare-level-1"));
+    Main::backStep();
+    joga(2);
+    docka(2, true);
+    s.shots.shoot(QStringLiteral("compare-signs"));
+    docka(4, false);
+    jogo->validarAccao();
+    s.clock.advance(300);
+    s.shots.shoot(QStringLiteral("compare-wrong"));
+    Main::backStep();
+    joga(7);
+    s.shots.shoot(QStringLiteral("compare-measures"));
+    Main::backStep();
+    Main::backStep();
+    s.clock.advance(1000);
+}
+
 } // namespace
 
 int Gallery::run(const QString &dir, quint64 seed)
@@ -331,6 +380,7 @@ int Gallery::run(const QString &dir, quint64 seed)
         jogadores(sessao);
         kit(sessao);
         aritmetica(sessao);
+        compara(sessao);
         const QStringList missing = Art::missing();
         for (const QString &id : missing)
             std::fprintf(stderr, "missing artwork: %s\n", qPrintable(id));

@@ -1,6 +1,7 @@
 #include "Jogos.h"
 
 #include "JogoAritmetico.h"
+#include "MaiorMenorIgual.h"
 #include "Modulos.h"
 
 using Aritmetica::Operacao;
@@ -14,4 +15,5 @@ void registaJogos()
     Modulos::regista(QStringLiteral("Subt"), [] { return new JogoAritmetico(Operacao::Subt); });
     Modulos::regista(QStringLiteral("Mult"), [] { return new JogoAritmetico(Operacao::Mult); });
     Modulos::regista(QStringLiteral("Div"), [] { return new JogoAritmetico(Operacao::Div); });
+    Modulos::regista(QStringLiteral("MaiorMenorIgual"), [] { return new MaiorMenorIgual; });
 }

@@ -28,6 +28,7 @@ private Q_SLOTS:
                                  "result-trophy.png", "balloons.png", "confetti.png", "message-window.png",
                                  "addition-help.png", "subtraction-boards.png", "multiplication-help.png",
                                  "division-boards.png", "division-remainder.png", "choice-window.png", "boards-removed.png",
+                                 "compare-level-1.png", "compare-signs.png", "compare-wrong.png", "compare-measures.png",
                                  "help-window.png"})
             QVERIFY2(shots.contains(QLatin1String(name)), name);
         for (const QString &shot : shots) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Clip.h"
+
+class Sinal2;
+class TextField;
+
+// One comparison: the left value, a place for a sign, the right value.
+class ComparaMovie : public Clip {
+    Q_OBJECT
+public:
+    ComparaMovie(double a, double b, bool medidas, QGraphicsItem *parent);
+
+    TextField *A;
+    TextField *B;
+    Clip *sinal;
+    Clip *fundo;
+    QString compStatus;
+    int ordem = 0;
+    Sinal2 *hospede = nullptr;
+
+    // Writes the two values and fits the comparison on the screen.
+    void geraComp();
+    // Whether the sign's place lies under this scene point.
+    bool recebeEm(QPointF scenePos) const;
+    // Tally marks under each value, in rows of ten, as level 1 shows them.
+    void desenhaRisquinhos();
+
+private:
+    double m_a;
+    double m_b;
+    bool m_medidas;
+};

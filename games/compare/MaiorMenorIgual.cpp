@@ -1,0 +1,201 @@
+#include "MaiorMenorIgual.h"
+
+#include "Arrasto.h"
+#include "Button.h"
+#include "ComparaMovie.h"
+#include "Funcoes.h"
+#include "Main.h"
+#include "Sinal2.h"
+#include "Sons.h"
+#include "Textos.h"
+
+#include <cmath>
+
+namespace {
+constexpr int kIndiceJogo = 4;
+const QPointF kSitioSinais(240, 135);
+const QPointF kSitioComparacoes(240, 385);
+constexpr qreal kYBotoes = 660;
+const QStringList kRelacoes{QStringLiteral("menor"), QStringLiteral("igual"), QStringLiteral("maior")};
+}
+
+MaiorMenorIgual::MaiorMenorIgual(QGraphicsItem *parent) : JogoBase(kIndiceJogo, Compara::amostra(), parent)
+{
+    niveisAbertos = Compara::niveisAbertos;
+    tempoAll.clear();
+    for (const Compara::Nivel &n : Compara::niveis())
+        tempoAll << n.tempo;
+    setFrameCount(kEstadosBase + 1);
+    addLabel(QStringLiteral("Jogo2"), kEstadosBase + 1);
+    // Every screen of a level passes through here, so `jogadas` counts them.
+    onEnter(QStringLiteral("Jogo2"), [this] {
+        stop();
+        jogadas.push_back(Valor(int(jogadas.size())));
+    });
+    setAjuda([this] { showMess(Textos::txtsMaiorMenorIgual.value(0)); });
+}
+
+void MaiorMenorIgual::setNivel(int k)
+{
+    JogoBase::setNivel(k);
+    nivel = Compara::niveis().value(k - 1);
+    Funcoes::baralhaArray(nivel1Comps);
+}
+
+void MaiorMenorIgual::preparaNivel()
+{
+    Clip *ecra = this->ecra();
+    painel1 = new Clip(ecra);
+    painel1->setLook(QStringLiteral("compara"), QStringLiteral("bandeja"));
+    painel1->setPos(kSitioSinais + QPointF(0, 14)); // the piles sit in the tray's dips
+    painel2 = new Clip(ecra);
+    painel2->setLook(QStringLiteral("compara"), QStringLiteral("painelCompara"));
+    painel2->setPos(kSitioComparacoes);
+    for (Clip *p : {painel1, painel2})
+        p->setAcceptedMouseButtons(Qt::NoButton);
+    compMovies = new Clip(ecra);
+    compMovies->setPos(kSitioComparacoes);
+    sinais = new Clip(ecra);
+    sinais->setPos(kSitioSinais);
+    okButInst = new Button(QStringLiteral("jogadores"), QStringLiteral("avancarBut"), ecra);
+    okButInst->setPos(150, kYBotoes);
+    avancarBut = new Button(QStringLiteral("resultado"), QStringLiteral("ResultadoMovie_avancarBut"), ecra);
+    avancarBut->setPos(330, kYBotoes);
+
+    geraNovaJogada();
+    Funcoes::enableBut(okButInst, false);
+    Funcoes::enableBut(avancarBut, false);
+    okButInst->accao = [this] {
+        Sons::somClique.play();
+        validarAccao();
+    };
+    avancarBut->accao = [this] { avancarAccao(); };
+    if (nivelEmJogo == 1)
+        showMess(Textos::txtsMaiorMenorIgual.value(0));
+    jogadas.clear();
+    gotoAndStop(QStringLiteral("Jogo2"));
+}
+
+void MaiorMenorIgual::geraNovaJogada()
+{
+    for (QGraphicsItem *c : compMovies->childItems())
+        discard(c);
+    for (QGraphicsItem *s : sinais->childItems())
+        discard(s);
+    compMcs.clear();
+    sinaisMcs.clear();
+    pares = Compara::geraPares(nivel, nivel1Comps, int(jogadas.size()));
+    const int n = int(pares.size());
+
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < kRelacoes.size(); ++k) {
+            auto *s = new Sinal2(kRelacoes[k], QPointF(-125 + 125 * k, 0), sinais);
+            s->tornaArrastavel(kLimitesArrasto);
+            s->arrasto->pegou = [this, s] { pega(s); };
+            s->arrasto->largou = [this, s](QPointF p, bool interrompido) { larga(s, p, interrompido); };
+            sinaisMcs << s;
+        }
+
+    QList<int> linhas;
+    for (int i = 0; i < n; ++i)
+        linhas << i;
+    Funcoes::baralhaArray(linhas);
+    const qreal d = n > 1 ? std::round(300.0 / (n - 1)) : 0;
+    for (int i = 0; i < n; ++i) {
+        auto *comp = new ComparaMovie(pares[i].a, pares[i].b, nivel.medFlag, compMovies);
+        comp->ordem = i;
+        const int linha = linhas[i];
+        comp->setPos(n > 1 ? (linha % 2 == 0 ? 100 : -100) : 0, -150 + linha * d);
+        comp->geraComp();
+        if (n == 1)
+            comp->desenhaRisquinhos();
+        compMcs << comp;
+    }
+    Main::tocaTransicao();
+}
+
+bool MaiorMenorIgual::todosComSinal() const
+{
+    return std::all_of(compMcs.begin(), compMcs.end(), [](const ComparaMovie *c) { return c->hospede; });
+}
+
+void MaiorMenorIgual::pega(Sinal2 *s)
+{
+    s->setZValue(++m_topo);
+    if (s->hospede) {
+        s->hospede->hospede = nullptr;
+        s->hospede = nullptr;
+    }
+    Funcoes::enableBut(okButInst, false);
+    Sons::pegaSinal.play();
+}
+
+void MaiorMenorIgual::larga(Sinal2 *s, QPointF scenePos, bool interrompido)
+{
+    ComparaMovie *alvo = nullptr;
+    if (!interrompido)
+        for (ComparaMovie *c : std::as_const(compMcs))
+            if (c->recebeEm(scenePos)) {
+                alvo = c;
+                break;
+            }
+    if (!alvo) {
+        s->regressaABase();
+    } else {
+        if (alvo->hospede && alvo->hospede != s)
+            alvo->hospede->regressaABase();
+        s->setPos(sinais->mapFromItem(alvo, QPointF(0, 0)));
+        alvo->hospede = s;
+        s->hospede = alvo;
+        Sons::pum.play();
+    }
+    const bool pronto = todosComSinal();
+    Funcoes::enableBut(okButInst, pronto);
+    if (pronto && primeiroEcra())
+        chamaAtencaoAqui(okButInst);
+}
+
+void MaiorMenorIgual::ligaSinais(bool on)
+{
+    for (Sinal2 *s : std::as_const(sinaisMcs))
+        Funcoes::enableBut(s->but, on);
+}
+
+void MaiorMenorIgual::validarAccao()
+{
+    if (!scoreMovie || EndFlag)
+        return;
+    Funcoes::enableBut(okButInst, false);
+    bool certo = true;
+    for (const ComparaMovie *c : std::as_const(compMcs))
+        if (!c->hospede || c->hospede->compStatus != c->compStatus) {
+            certo = false;
+            break;
+        }
+    julga(certo);
+    ligaSinais(false);
+    if (certo) {
+        Funcoes::enableBut(avancarBut, true);
+        if (primeiroEcra())
+            chamaAtencaoAqui(avancarBut);
+        return;
+    }
+    if (EndFlag) {
+        fimAction();
+        return;
+    }
+    ligaSinais(true);
+    reiniciaRelogio();
+}
+
+void MaiorMenorIgual::avancarAccao()
+{
+    Funcoes::enableBut(avancarBut, false);
+    if (EndFlag) {
+        fimAction();
+        return;
+    }
+    geraNovaJogada();
+    gotoAndStop(QStringLiteral("Jogo2"));
+    reiniciaRelogio();
+}

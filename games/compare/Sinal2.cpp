@@ -1,0 +1,24 @@
+#include "Sinal2.h"
+
+#include "Arrasto.h"
+#include "Button.h"
+
+Sinal2::Sinal2(const QString &relacao, QPointF casa_, QGraphicsItem *parent)
+    : Clip(parent), but(new Button(QStringLiteral("compara"), QStringLiteral("Sinal2_") + relacao, this)), compStatus(relacao),
+      m_casa(casa_)
+{
+    setFrameCount(3);
+    addLabel(QStringLiteral("menor"), 1);
+    addLabel(QStringLiteral("igual"), 2);
+    addLabel(QStringLiteral("maior"), 3);
+    gotoAndStop(relacao);
+    setPos(m_casa);
+}
+
+void Sinal2::tornaArrastavel(const QRectF &limites) { arrasto = new Arrasto(this, but, limites); }
+
+void Sinal2::regressaABase()
+{
+    hospede = nullptr;
+    setPos(m_casa);
+}

@@ -1,0 +1,211 @@
+#include "Arrasto.h"
+#include "Button.h"
+#include "ComparaMovie.h"
+#include "Jogos.h"
+#include "LevelChooser.h"
+#include "MaiorMenorIgual.h"
+#include "Modulos.h"
+#include "NivelItem.h"
+#include "Procura.h"
+#include "Relogio.h"
+#include "ResultadoMovie.h"
+#include "ScoreMovie.h"
+#include "ShellFixture.h"
+#include "Sinal2.h"
+#include "Sons.h"
+#include "TopBar.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int kJogo = 4;
+
+struct Fixture : ShellFixture {
+    explicit Fixture(const Lista &pontos = {})
+    {
+        registaJogos();
+        start();
+        UserDados ana(QStringLiteral("Ana"), QStringLiteral("6"));
+        if (!pontos.empty())
+            *(*ana.getDadosAll())[kJogo].list()->at(0).list() = pontos;
+        Main::listaUsers.push_back(ana);
+        toHome();
+        Main::userSelected = 1;
+        Main::caminho.push_back({main, QStringLiteral("Games")});
+        main->gotoAndStop(QStringLiteral("Games"));
+        Main::GameNumb = kJogo;
+        main->gotoAndStop(QStringLiteral("Jogar"));
+        env.clock.advance(1000);
+        jogo = static_cast<MaiorMenorIgual *>(main->loaders[kJogo].data());
+    }
+    ~Fixture() { Modulos::limpa(); }
+
+    void toca(const QGraphicsItem *item) { Toque::click(stage.get(), item); }
+    void escolheNivel(int k)
+    {
+        toca(procura<LevelChooser>(jogo)->niveis[k - 1]->but);
+        env.clock.advance(500);
+        jogo->RemoveCortina(); // the level's message, closed as a child would
+    }
+    // Drags a sign with the finger, in steps, onto a scene point.
+    void arrasta(Sinal2 *s, QPointF para)
+    {
+        const QPointF de = Toque::centre(s->but);
+        Toque::press(stage.get(), de);
+        for (int i = 1; i <= 6; ++i)
+            Toque::move(stage.get(), de + (para - de) * i / 6);
+        Toque::release(stage.get(), para);
+    }
+    // The free sign of that kind on top of its pile: the one a finger picks up.
+    Sinal2 *livre(const QString &relacao) const
+    {
+        Sinal2 *topo = nullptr;
+        for (Sinal2 *s : std::as_const(jogo->sinaisMcs))
+            if (s->compStatus == relacao && !s->hospede && (!topo || s->zValue() >= topo->zValue()))
+                topo = s;
+        return topo;
+    }
+    QPointF lugar(const ComparaMovie *c) const { return c->sinal->mapToScene(c->sinal->boundingRect().center()); }
+    // Puts the right sign on every comparison (or the wrong one), by dragging.
+    void responde(bool certo)
+    {
+        for (ComparaMovie *c : std::as_const(jogo->compMcs)) {
+            QString r = c->compStatus;
+            if (!certo)
+                r = r == QStringLiteral("igual") ? QStringLiteral("maior") : QStringLiteral("igual");
+            arrasta(livre(r), lugar(c));
+        }
+        QVERIFY(jogo->okButInst->inputEnabled());
+        toca(jogo->okButInst);
+    }
+    double pontos(int nivel) const
+    {
+        return (*Main::listaUsers[1].getDadosAll())[kJogo].list()->at(0).list()->at(size_t(nivel - 1)).toDouble();
+    }
+
+    MaiorMenorIgual *jogo = nullptr;
+};
+
+} // namespace
+
+class TestMaiorMenorIgual : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aChildWinsAllEightLevels()
+    {
+        Fixture f;
+        QVERIFY(f.jogo);
+        for (int nivel = 1; nivel <= 8; ++nivel) {
+            f.escolheNivel(nivel);
+            QCOMPARE(f.jogo->currentLabel(), QStringLiteral("Jogo2"));
+            QStringList relacoes1;
+            for (int ecra = 0; ecra < 5; ++ecra) {
+                QCOMPARE(int(f.jogo->compMcs.size()), Compara::niveis()[nivel - 1].nContas);
+                if (nivel == 1)
+                    relacoes1 << f.jogo->compMcs[0]->compStatus;
+                f.responde(true);
+                f.env.clock.advance(200);
+                QVERIFY(f.jogo->avancarBut->inputEnabled());
+                f.toca(f.jogo->avancarBut);
+                f.env.clock.advance(600);
+            }
+            if (nivel == 1) {
+                relacoes1.sort();
+                QCOMPARE(relacoes1, (QStringList{QStringLiteral("igual"), QStringLiteral("maior"), QStringLiteral("maior"),
+                                                 QStringLiteral("menor"), QStringLiteral("menor")}));
+            }
+            QCOMPARE(f.jogo->currentLabel(), QStringLiteral("Final"));
+            QCOMPARE(f.pontos(nivel), 4.0);
+            f.env.clock.advance(1400);
+            f.toca(procura<ResultadoMovie>(f.jogo)->avancarBut);
+            f.env.clock.advance(500);
+        }
+    }
+
+    void signsDockReplaceAndGoHome()
+    {
+        Fixture f;
+        f.escolheNivel(2);
+        ComparaMovie *c = f.jogo->compMcs[0];
+        Sinal2 *primeiro = f.livre(QStringLiteral("menor"));
+        f.env.sound.clear();
+        f.arrasta(primeiro, f.lugar(c));
+        QCOMPARE(c->hospede, primeiro);
+        QCOMPARE(f.env.sound.files(), (QStringList{Sons::pegaSinal.ficheiro, Sons::pum.ficheiro}));
+        Sinal2 *segundo = f.livre(QStringLiteral("maior"));
+        f.arrasta(segundo, f.lugar(c));
+        QCOMPARE(c->hospede, segundo);
+        QCOMPARE(primeiro->pos(), primeiro->casa()); // the old sign went home
+        QVERIFY(!primeiro->hospede);
+        f.arrasta(segundo, QPointF(20, 600)); // beside every comparison
+        QCOMPARE(segundo->pos(), segundo->casa());
+        QVERIFY(!c->hospede);
+
+        for (ComparaMovie *comp : std::as_const(f.jogo->compMcs))
+            f.arrasta(f.livre(QStringLiteral("igual")), f.lugar(comp));
+        QVERIFY(f.jogo->okButInst->inputEnabled());
+        Sinal2 *docked = f.jogo->compMcs[1]->hospede;
+        Toque::press(f.stage.get(), Toque::centre(docked->but)); // picking one up disables OK
+        QVERIFY(!f.jogo->okButInst->inputEnabled());
+        QVERIFY(!f.jogo->compMcs[1]->hospede);
+        Toque::release(f.stage.get(), f.lugar(f.jogo->compMcs[1]));
+        QVERIFY(f.jogo->okButInst->inputEnabled());
+    }
+
+    void aSignIsHeldInsideItsArea()
+    {
+        QCOMPARE(Arrasto::limita(QPointF(-300, 600), MaiorMenorIgual::kLimitesArrasto), QPointF(-200, 450));
+        QCOMPARE(Arrasto::limita(QPointF(10, -80), MaiorMenorIgual::kLimitesArrasto), QPointF(10, -50));
+    }
+
+    void backMidDragLeavesNothingHalfDragged()
+    {
+        Fixture f;
+        f.escolheNivel(2);
+        Sinal2 *s = f.livre(QStringLiteral("menor"));
+        const QPointF de = Toque::centre(s->but);
+        Toque::press(f.stage.get(), de);
+        Toque::move(f.stage.get(), de + QPointF(0, 150));
+        QTest::keyClick(f.stage.get(), Qt::Key_Escape);
+        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("inicio"));
+        Toque::move(f.stage.get(), de + QPointF(0, 200));
+        Toque::release(f.stage.get(), de + QPointF(0, 200));
+        f.env.clock.advance(100);
+        f.escolheNivel(2);
+        for (Sinal2 *sinal : std::as_const(f.jogo->sinaisMcs))
+            QCOMPARE(sinal->pos(), sinal->casa());
+    }
+
+    void aTimedLevelRunsOutAndAnUndockedComparisonIsWrong()
+    {
+        Fixture f({1, 1, 1, 1, 1, 0, 0, 0});
+        f.escolheNivel(6); // 25 s
+        QVERIFY(f.jogo->relogio->isVisible());
+        // Two of three comparisons get their right sign; the clock judges the third as wrong.
+        for (int i = 0; i < 2; ++i) {
+            ComparaMovie *c = f.jogo->compMcs[i];
+            f.arrasta(f.livre(c->compStatus), f.lugar(c));
+        }
+        f.env.clock.advance(25999 - 500);
+        QCOMPARE(f.jogo->scoreMovie->errados(), 0);
+        f.env.clock.advance(1);
+        QCOMPARE(f.jogo->scoreMovie->errados(), 1);
+        f.env.clock.advance(4 * 26000);
+        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("Final"));
+        QCOMPARE(procura<ResultadoMovie>(f.jogo)->classificacao, 0);
+    }
+
+    void helpShowsTheMessageWhilePlaying()
+    {
+        Fixture f;
+        f.escolheNivel(3);
+        QVERIFY(TopBar::helpBut->isVisible());
+        f.toca(TopBar::helpBut);
+        f.env.clock.advance(300);
+        QVERIFY(f.jogo->child(QStringLiteral("cortina")));
+    }
+};
+
+QTEST_MAIN(TestMaiorMenorIgual)
+#include "tst_maiormenorigual.moc"
