@@ -1,0 +1,236 @@
+#include "Button.h"
+#include "Jogos.h"
+#include "Main.h"
+#include "Modulos.h"
+#include "ShellFixture.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QSet>
+#include <QTest>
+
+#include <map>
+#include <random>
+
+namespace {
+
+int g_eventos = 5000;
+QList<quint64> g_sementes{1, 2, 3, 4, 5, 6};
+
+// The scores of a record, keyed by the record's own lists (they survive a reorder of players).
+using Placar = std::map<const Lista *, std::vector<int>>;
+
+Placar placar()
+{
+    Placar out;
+    for (size_t u = 1; u < Main::listaUsers.size(); ++u) {
+        const ListaPtr campos = Main::listaUsers[u].getDadosAll();
+        for (int j = 0; j < UserDados::kJogos; ++j) {
+            const Valor &campo = campos->at(size_t(j));
+            if (!campo.isList() || campo.list()->empty() || !campo.list()->front().isList())
+                continue;
+            const Lista *pontos = campo.list()->front().list().get();
+            std::vector<int> v;
+            for (const Valor &p : *pontos)
+                v.push_back(int(p.toDouble()));
+            out[pontos] = v;
+        }
+    }
+    return out;
+}
+
+// A monkey over the whole app: seeded random presses, drags, releases, typing and back keys
+// through the real scene, the clock advancing between them.
+class Macaco {
+public:
+    Macaco(ShellFixture &f, quint64 semente) : m_f(f), m_gen(semente), m_semente(semente) {}
+
+    QString falha;
+    QSet<QString> visitados; // the screens reached, for the log
+
+    bool corre(int eventos)
+    {
+        Placar antes = placar();
+        for (m_evento = 0; m_evento < eventos && falha.isEmpty(); ++m_evento) {
+            passo();
+            m_f.env.clock.advance(numero(0, 400));
+            verifica(antes);
+            antes = placar();
+            const Passo &topo = Main::caminho.back();
+            const bool numJogo = topo.view && topo.view != m_f.main;
+            visitados.insert(numJogo ? QStringLiteral("%1:%2").arg(Main::GamesFiles.value(Main::GameNumb).nome, topo.label) : topo.label);
+        }
+        if (falha.isEmpty())
+            verificaGravacao();
+        return falha.isEmpty();
+    }
+
+private:
+    int numero(int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(m_gen); }
+    QPointF ponto() { return QPointF(numero(0, 479), numero(0, 799)); }
+    QGraphicsView *vista() const { return m_f.stage.get(); }
+
+    // Half the touches go to a button that takes input, so the monkey gets somewhere.
+    QPointF alvo()
+    {
+        if (numero(0, 1) == 0)
+            return ponto();
+        QList<Button *> botoes;
+        for (QGraphicsItem *item : vista()->scene()->items())
+            if (auto *b = dynamic_cast<Button *>(item); b && b->inputEnabled() && b->isVisible() && b->opacity() > 0.1)
+                botoes << b;
+        return botoes.isEmpty() ? ponto() : Toque::centre(botoes[numero(0, int(botoes.size()) - 1)]);
+    }
+
+    // Straight mouse events: a press that nothing takes is part of the game, not a warning.
+    void rato(QEvent::Type tipo, QPointF p)
+    {
+        if (tipo == QEvent::MouseButtonPress)
+            m_premido = true;
+        else if (tipo == QEvent::MouseButtonRelease)
+            m_premido = false;
+        const QPointF local = vista()->mapFromScene(p);
+        const Qt::MouseButton botao = tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(tipo, local, vista()->viewport()->mapToGlobal(local), botao,
+                      m_premido ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vista()->viewport(), &e);
+    }
+
+    void passo()
+    {
+        switch (numero(0, 9)) {
+        case 0: {
+            const QPointF de = alvo();
+            rato(QEvent::MouseButtonPress, de);
+            const QPointF para = ponto();
+            for (int i = 1; i <= 5; ++i)
+                rato(QEvent::MouseMove, de + (para - de) * i / 5);
+            rato(QEvent::MouseButtonRelease, para);
+            break;
+        }
+        case 1:
+            rato(QEvent::MouseButtonPress, alvo());
+            break;
+        case 2:
+            rato(QEvent::MouseButtonRelease, ponto());
+            break;
+        case 3:
+            QTest::keyClick(vista(), Qt::Key_Escape);
+            break;
+        case 4:
+            QTest::keyClicks(vista(), QString(QChar(u'a' + numero(0, 25))));
+            break;
+        default: {
+            const QPointF p = alvo();
+            rato(QEvent::MouseButtonPress, p);
+            rato(QEvent::MouseButtonRelease, p);
+            break;
+        }
+        }
+    }
+
+    void falhou(const QString &o_que)
+    {
+        falha = QStringLiteral("seed %1, event %2: %3").arg(m_semente).arg(m_evento).arg(o_que);
+    }
+
+    void verifica(const Placar &antes)
+    {
+        if (Main::caminho.isEmpty() || Main::caminho.front().view != m_f.main || Main::caminho.front().label != QStringLiteral("Home"))
+            return falhou(QStringLiteral("the path lost its bottom entry (main view, Home)"));
+        if (Main::listaUsers.empty() || !Main::listaUsers.front().nome.isEmpty())
+            return falhou(QStringLiteral("the guest is not the first player"));
+        const Placar agora = placar();
+        for (const auto &[lista, pontos] : agora) {
+            for (int p : pontos)
+                if (p < 0 || p > 4)
+                    return falhou(QStringLiteral("a score of %1").arg(p));
+            const auto it = antes.find(lista);
+            if (it == antes.end())
+                continue;
+            for (size_t i = 0; i < pontos.size() && i < it->second.size(); ++i)
+                if (pontos[i] < it->second[i])
+                    return falhou(QStringLiteral("a score went down from %1 to %2").arg(it->second[i]).arg(pontos[i]));
+        }
+    }
+
+    // After a close the store holds exactly the players in memory, and loads back to them.
+    void verificaGravacao()
+    {
+        QStringList antes;
+        for (const UserDados &u : Main::listaUsers)
+            antes << Valor(u.getLista()).textForm();
+        m_f.stop();
+        const QJsonObject saved = QJsonDocument::fromJson(m_f.readDataFile()).object();
+        if (!saved.value(QStringLiteral("savedData")).isArray())
+            return falhou(QStringLiteral("the store does not parse after a close"));
+        m_f.start();
+        QStringList depois;
+        for (const UserDados &u : Main::listaUsers)
+            depois << Valor(u.getLista()).textForm();
+        // The guest starts again from nothing; every named player comes back as it was.
+        if (antes.mid(1) != depois.mid(1))
+            falhou(QStringLiteral("the players after a restart differ from those before the close"));
+    }
+
+    ShellFixture &m_f;
+    std::mt19937_64 m_gen;
+    quint64 m_semente;
+    int m_evento = 0;
+    bool m_premido = false;
+};
+
+} // namespace
+
+class TestMacaco : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("numbix.*.debug=false")); }
+
+    void aMonkeyOverTheWholeApp_data()
+    {
+        QTest::addColumn<quint64>("semente");
+        for (quint64 s : g_sementes)
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(s))) << s;
+    }
+    void aMonkeyOverTheWholeApp()
+    {
+        QFETCH(quint64, semente);
+        registaJogos();
+        ShellFixture f(semente);
+        f.start();
+        f.toHome();
+        Macaco macaco(f, semente);
+        const bool ok = macaco.corre(g_eventos);
+        Modulos::limpa();
+        QStringList vistos = macaco.visitados.values();
+        vistos.sort();
+        qInfo("screens reached: %s", qPrintable(vistos.join(QStringLiteral(", "))));
+        QVERIFY2(ok, qPrintable(macaco.falha));
+    }
+};
+
+// `--events N` and `--seed S` run a longer or a single monkey by hand; other options go to QtTest.
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QStringList args;
+    for (int i = 0; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--events") && i + 1 < argc)
+            g_eventos = QString::fromLocal8Bit(argv[++i]).toInt();
+        else if (a == QLatin1String("--seed") && i + 1 < argc)
+            g_sementes = {QString::fromLocal8Bit(argv[++i]).toULongLong()};
+        else
+            args << a;
+    }
+    TestMacaco test;
+    return QTest::qExec(&test, args);
+}
+
+#include "tst_macaco.moc"
