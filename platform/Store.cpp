@@ -33,15 +33,25 @@ Store::Opened Store::open()
     }
     const QByteArray bytes = file.readAll();
     file.close();
+    if (load(bytes) == Opened::Loaded)
+        return Opened::Loaded;
+    const QString aside = asideName();
+    m_frozen = !QFile::rename(m_path, aside);
+    if (m_frozen)
+        qCDebug(lcStore) << "Unreadable store could not be moved aside; it will not be replaced";
+    else
+        qCDebug(lcStore) << "Unreadable store moved aside to" << aside;
+    return Opened::Unreadable;
+}
+
+Store::Opened Store::load(const QByteArray &bytes)
+{
+    m_data = {};
+    m_loadedBytes.clear();
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        const QString aside = asideName();
-        m_frozen = !QFile::rename(m_path, aside);
-        if (m_frozen)
-            qCDebug(lcStore) << "Unreadable store could not be moved aside; it will not be replaced";
-        else
-            qCDebug(lcStore) << "Unreadable store moved aside to" << aside << error.errorString();
+        qCDebug(lcStore) << "Unreadable store:" << error.errorString();
         return Opened::Unreadable;
     }
     m_data = doc.object();
@@ -91,7 +101,7 @@ bool Store::flush()
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = QJsonDocument(m_data).toJson(QJsonDocument::Compact);
+    const QByteArray bytes = toBytes();
     if (file.write(bytes) != bytes.size())
         return false;
     if (!file.commit())
@@ -99,3 +109,5 @@ bool Store::flush()
     m_loadedBytes = bytes;
     return true;
 }
+
+QByteArray Store::toBytes() const { return QJsonDocument(m_data).toJson(QJsonDocument::Compact); }

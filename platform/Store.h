@@ -16,6 +16,9 @@ public:
 
     // Reads the file. One that cannot be parsed is moved aside, never overwritten.
     Opened open();
+    // Takes the contents from bytes already read, as open() does with the file's; bytes that
+    // do not parse leave the store empty.
+    Opened load(const QByteArray &bytes);
     bool contains(const QString &key) const;
     Valor value(const QString &key) const;
     void setValue(const QString &key, const Valor &value);
@@ -23,6 +26,8 @@ public:
     // that had to be repaired, so that nothing a child earned is ever silently dropped.
     void keepOriginalBeforeNextWrite() { m_keepOriginal = !m_loadedBytes.isEmpty(); }
     bool flush();
+    // The file's contents as the next flush writes them.
+    QByteArray toBytes() const;
 
     QString filePath() const { return m_path; }
     static QString defaultDir();

@@ -112,36 +112,43 @@ void Main::saveData()
 {
     if (!saveDataObject)
         return;
-    Lista todos;
-    for (const UserDados &user : listaUsers)
-        todos.push_back(Valor(user.getLista()));
-    saveDataObject->setValue(kSavedData, Valor::lista(std::move(todos)));
-    saveDataObject->setValue(kIdioma, idioma);
-    saveDataObject->setValue(kSom, som);
+    poeDados(*saveDataObject);
     qCDebug(lcMain).noquote() << "Data Saved!";
     saveDataObject->flush();
 }
 
-void Main::loadData()
+void Main::poeDados(Store &store)
+{
+    Lista todos;
+    for (const UserDados &user : listaUsers)
+        todos.push_back(Valor(user.getLista()));
+    store.setValue(kSavedData, Valor::lista(std::move(todos)));
+    store.setValue(kIdioma, idioma);
+    store.setValue(kSom, som);
+}
+
+bool Main::loadData()
 {
     listaUsers.clear();
     const Valor saved = saveDataObject->value(kSavedData);
     bool mudou = !saved.isList();
     const Lista registos = saved.isList() ? *saved.list() : Lista();
     for (size_t i = 0; i < registos.size(); ++i) {
-        const Reparacao r = reparaRegisto(registos[i], i == 0);
-        mudou |= r.mudou;
+        // A first record with a name is a player's, not the guest's: it keeps its progress.
+        const bool convidado = i == 0 && !temNome(registos[i]);
+        const Reparacao r = reparaRegisto(registos[i], convidado);
+        mudou |= r.mudou || (i == 0 && !convidado);
         if (!r.lista) {
             qCDebug(lcMain).noquote() << "Saved player" << i << "skipped:" << r.motivo;
             continue;
         }
         UserDados user((*r.lista)[0].toText(), (*r.lista)[1].toText());
-        if (i > 0)
+        if (!convidado)
             user.setDadosFromLista(r.lista);
         listaUsers.push_back(user);
     }
     // The guest is always there, first, even when its record was lost.
-    if (registos.empty() || !registos[0].isList())
+    if (listaUsers.empty() || !listaUsers.front().nome.isEmpty())
         listaUsers.insert(listaUsers.begin(), UserDados());
     if (saveDataObject->contains(kIdioma)) {
         const Valor v = saveDataObject->value(kIdioma);
@@ -157,6 +164,7 @@ void Main::loadData()
     }
     if (mudou)
         saveDataObject->keepOriginalBeforeNextWrite();
+    return mudou;
 }
 
 void Main::onCloseApplication()

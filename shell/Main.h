@@ -52,7 +52,11 @@ public:
     static inline Main *mainMovie = nullptr;
 
     static void saveData();
-    void loadData();
+    // The players, the language and the sound, in the form the store keeps them.
+    static void poeDados(Store &store);
+    // Takes the players, language and sound from the store, mending what it must; true when
+    // something was mended, and then the file as it was is kept aside at the next save.
+    static bool loadData();
     void onCloseApplication();
     // One step back along the path: the back button, the device's back key, the result screen.
     static void backStep();

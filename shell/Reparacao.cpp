@@ -30,6 +30,12 @@ bool limitaNotas(const ListaPtr &notas)
 
 } // namespace
 
+bool temNome(const Valor &registo)
+{
+    const ListaPtr lista = registo.list();
+    return lista && !lista->empty() && (*lista)[0].isText() && !(*lista)[0].toText().isEmpty();
+}
+
 Reparacao reparaRegisto(const Valor &registo, bool convidado)
 {
     Reparacao r;
@@ -39,7 +45,7 @@ Reparacao reparaRegisto(const Valor &registo, bool convidado)
         return r;
     }
     const Lista &in = *registo.list();
-    if (!convidado && (in.empty() || !in[0].isText() || in[0].toText().isEmpty())) {
+    if (!convidado && !temNome(registo)) {
         r.mudou = true;
         r.motivo = QStringLiteral("a saved player has no name");
         return r;

@@ -139,6 +139,8 @@ private Q_SLOTS:
                                          << QStringList{QString(), QStringLiteral("Rui")} << true << "pt" << true;
         QTest::newRow("guest lost") << QByteArray("{\"savedData\":[\"?\",[\"Rui\",\"2\"]]}")
                                     << QStringList{QString(), QStringLiteral("Rui")} << true << "pt" << true;
+        QTest::newRow("first record named") << QByteArray("{\"savedData\":[[\"Ana\",\"2\"],[\"Rui\",\"3\"]]}")
+                                            << QStringList{QString(), QStringLiteral("Ana"), QStringLiteral("Rui")} << true << "pt" << true;
         QTest::newRow("no list") << QByteArray("{\"savedData\":{\"a\":1}}") << QStringList{QString()} << true << "pt" << true;
         QTest::newRow("empty list") << QByteArray("{\"savedData\":[]}") << QStringList{QString()} << false << "pt" << true;
     }

@@ -1,0 +1,73 @@
+#include "VerificaDados.h"
+
+#include "Main.h"
+#include "Store.h"
+
+#include <QDir>
+#include <QStringList>
+
+namespace {
+
+// Nothing is ever written: the store is only parsed from memory.
+Store lojaEmMemoria() { return Store(QDir::tempPath()); }
+
+QStringList fotografia()
+{
+    QStringList out;
+    for (const UserDados &u : Main::listaUsers)
+        out << Valor(u.getLista()).textForm();
+    out << Main::idioma << (Main::som ? QStringLiteral("som") : QStringLiteral("mudo"));
+    return out;
+}
+
+QString verificaJogadores()
+{
+    if (Main::listaUsers.empty() || !Main::listaUsers.front().nome.isEmpty())
+        return QStringLiteral("the guest is not the first player");
+    for (size_t u = 0; u < Main::listaUsers.size(); ++u) {
+        const UserDados &user = Main::listaUsers[u];
+        if (u > 0 && user.nome.isEmpty())
+            return QStringLiteral("player %1 has no name").arg(u);
+        const ListaPtr campos = user.getDadosAll();
+        for (int j = 0; j < UserDados::kJogos; ++j) {
+            const Valor &campo = (*campos)[size_t(j)];
+            if (!campo.isList() || campo.list()->empty() || !campo.list()->front().isList())
+                return QStringLiteral("player %1 has no score list for game %2").arg(u).arg(j);
+            for (const Valor &nota : *campo.list()->front().list())
+                if (!nota.isNumber() || nota.toDouble() < 0 || nota.toDouble() > 4)
+                    return QStringLiteral("player %1 has a score %2 in game %3").arg(u).arg(nota.textForm()).arg(j);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QString verificaDados(const QByteArray &ficheiro)
+{
+    Main::idioma = QStringLiteral("pt");
+    Main::som = true;
+    Store loja = lojaEmMemoria();
+    Main::saveDataObject = &loja;
+    if (loja.load(ficheiro) != Store::Opened::Loaded || !loja.contains(QStringLiteral("savedData"))) {
+        Main::saveDataObject = nullptr;
+        return {};
+    }
+    Main::loadData();
+    QString falha = verificaJogadores();
+    if (falha.isEmpty()) {
+        const QStringList antes = fotografia();
+        Store outra = lojaEmMemoria();
+        Main::poeDados(outra);
+        Store relida = lojaEmMemoria();
+        Main::saveDataObject = &relida;
+        if (relida.load(outra.toBytes()) != Store::Opened::Loaded)
+            falha = QStringLiteral("what was saved does not parse");
+        else if (Main::loadData())
+            falha = QStringLiteral("what was saved needed mending when loaded again");
+        else if (fotografia() != antes)
+            falha = QStringLiteral("what was saved loads back different");
+    }
+    Main::saveDataObject = nullptr;
+    return falha;
+}
