@@ -64,7 +64,7 @@ case "$mode" in
         mkdir -p build-fuzz/found
         # New inputs go to build-fuzz/found; a failing one is written as build-fuzz/crash-*:
         # fix its cause and add it to tests/fuzz/corpus, whose regression test runs in CI.
-        ./build-fuzz/tests/fuzz/fuzz_dados -max_total_time="${1:-60}" -max_len=4096 \
+        ./build-fuzz/tests/fuzz/fuzz_dados -max_total_time="${1:-60}" -max_len=4096 -dict=tests/fuzz/dados.dict \
             -artifact_prefix=build-fuzz/ build-fuzz/found tests/fuzz/corpus
         ;;
     *)
