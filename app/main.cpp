@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <csignal>
@@ -70,6 +71,8 @@ void showWindow(Stage &stage)
 
 int main(int argc, char *argv[])
 {
+    QElapsedTimer started;
+    started.start();
     // QtMultimedia's FFmpeg backend crashes without an audio device; GStreamer does not.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     catchCloseSignals();
@@ -108,11 +111,13 @@ int main(int argc, char *argv[])
             return 2;
         }
         closeOnSignals(sozinho.stage);
+        logStartup(sozinho.stage, started, [] { return true; });
         showWindow(sozinho.stage);
         return app.exec();
     }
     Numbix numbix(options.dataDir);
     closeOnSignals(numbix.stage);
+    numbix.logStartup(started);
     showWindow(numbix.stage);
     return app.exec();
 }

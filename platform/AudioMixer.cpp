@@ -26,6 +26,19 @@ void AudioMixer::stopAll()
     }
 }
 
+qint64 AudioMixer::framesUntilFirstEnd() const
+{
+    qint64 first = -1;
+    for (const Voice &voice : m_voices) {
+        const auto length = qint64(voice.clip->size());
+        qint64 left = length - qint64(voice.pos) + qint64(voice.timesLeft - 1) * length;
+        if (voice.fadeLeft >= 0)
+            left = std::min<qint64>(left, voice.fadeLeft);
+        first = first < 0 ? left : std::min(first, left);
+    }
+    return std::max<qint64>(first, 0);
+}
+
 void AudioMixer::mix(float *out, int frames)
 {
     if (frames <= 0)

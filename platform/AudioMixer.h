@@ -24,6 +24,9 @@ public:
     // Fades every voice out over the ramp; they are gone once that many frames are mixed.
     void stopAll();
     int voiceCount() const { return int(m_voices.size()); }
+    // Frames until the first voice ends if nothing else starts or stops: when a clock that
+    // nobody hears next has work.
+    qint64 framesUntilFirstEnd() const;
 
     // Advances every voice by `frames`, adding them into `out` clamped to [-1, 1], or only
     // advancing when `out` is null (nobody listens, but voices must still end on time).

@@ -16,6 +16,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <deque>
 
 namespace {
@@ -32,6 +34,13 @@ constexpr int kStallMs = 250;
 constexpr int kRampMs = 3;
 // The preload takes one decoder at most, so that a play never waits behind a long tune.
 constexpr int kParallelDecodes = 2;
+// A clip longer than this is a tune: it is let go once nothing plays it, since decoding one
+// again takes tens of milliseconds and keeping both tunes would hold megabytes.
+constexpr int kTuneSeconds = 10;
+// Below this a sample is silence, for telling when a play is first heard.
+constexpr float kAudible = 1.0f / 1024;
+
+using PlayClock = std::chrono::steady_clock;
 
 std::atomic<QThread *> quietThread{nullptr};
 QtMessageHandler previousHandler = nullptr;
@@ -77,10 +86,20 @@ public:
 
     void open();
     void preload(const QStringList &files);
-    void play(const QString &file, int times);
+    void play(const QString &file, int times, PlayClock::time_point playedAt);
     void stopAll();
 
 private:
+    struct Play {
+        int times = 0;
+        PlayClock::time_point playedAt;
+    };
+    // A voice whose first audible frame is still to be mixed, when the log asks for latencies.
+    struct Probe {
+        QString file;
+        qint64 frame = 0;
+        PlayClock::time_point playedAt;
+    };
     struct Decoding {
         QString file;
         bool forPlay = false;
@@ -95,6 +114,12 @@ private:
     void finishDecoding(Decoding *decoding);
     void endDecoding(Decoding *decoding);
     void fail(const QString &file, const QString &why);
+    void startVoice(const QString &file, const AudioClip &clip, const Play &play);
+    void mix(float *out, int frames);
+    void advanceSilently();
+    void schedule();
+    void releaseIdleTunes();
+    void report(const QString &file, PlayClock::time_point playedAt, double laterMs, const char *where);
     void goSilent();
     void wake();
     void tick();
@@ -110,14 +135,16 @@ private:
     QIODevice *m_out = nullptr;
     QElapsedTimer m_clock; // since the voices last started from silence
     qint64 m_framesDone = 0;
+    qint64 m_framesMixed = 0; // every frame ever mixed, heard or not
     std::vector<float> m_mixed;
+    std::vector<Probe> m_probes;
 
     QHash<QString, AudioClip> m_clips;
     QSet<QString> m_failed;
     std::deque<QString> m_forPlay;
     std::deque<QString> m_preload;
     std::vector<std::unique_ptr<Decoding>> m_decoding;
-    QHash<QString, QList<int>> m_waiting; // plays of files still decoding, by file
+    QHash<QString, QList<Play>> m_waiting; // plays of files still decoding, by file
 };
 
 MixerSound::Engine::Engine(QString root, const QAudioDevice &device, Counters &counters)
@@ -184,14 +211,14 @@ void MixerSound::Engine::preload(const QStringList &files)
         request(file, false);
 }
 
-void MixerSound::Engine::play(const QString &file, int times)
+void MixerSound::Engine::play(const QString &file, int times, PlayClock::time_point playedAt)
 {
     if (times >= 1) {
         if (const AudioClip clip = m_clips.value(file)) {
-            m_mixer.start(clip, times);
+            startVoice(file, clip, {times, playedAt});
             wake();
         } else if (!m_failed.contains(file)) {
-            m_waiting[file].append(times);
+            m_waiting[file].append({times, playedAt});
             request(file, true);
         }
     }
@@ -200,9 +227,54 @@ void MixerSound::Engine::play(const QString &file, int times)
 
 void MixerSound::Engine::stopAll()
 {
+    if (m_timer.isActive())
+        advanceSilently();
     m_mixer.stopAll();
+    // The fading voices end within the ramp: the silent clock must not sleep past that.
+    if (m_timer.isActive())
+        schedule();
     m_waiting.clear();
+    m_probes.clear();
     publish();
+}
+
+void MixerSound::Engine::startVoice(const QString &file, const AudioClip &clip, const Play &play)
+{
+    // The silent clock may have slept since its last tick: the new voice starts now, not then.
+    if (m_timer.isActive())
+        advanceSilently();
+    m_mixer.start(clip, play.times);
+    if (!lcSound().isDebugEnabled())
+        return;
+    const auto audible = std::find_if(clip->begin(), clip->end(), [](float s) { return std::abs(s) >= kAudible; });
+    if (audible == clip->end())
+        return;
+    const qint64 lead = audible - clip->begin();
+    if (m_sink)
+        m_probes.push_back({file, m_framesMixed + lead, play.playedAt});
+    else
+        report(file, play.playedAt, lead * 1000.0 / m_format.sampleRate(), "silent clock");
+}
+
+// Every frame goes through here, heard by the device or only counted by the silent clock, so
+// that a play's first audible frame is known to have left the mixer.
+void MixerSound::Engine::mix(float *out, int frames)
+{
+    m_mixer.mix(out, frames);
+    m_framesMixed += frames;
+    std::erase_if(m_probes, [this](const Probe &probe) {
+        if (probe.frame >= m_framesMixed)
+            return false;
+        report(probe.file, probe.playedAt, 0, "sent to the device");
+        return true;
+    });
+}
+
+void MixerSound::Engine::report(const QString &file, PlayClock::time_point playedAt, double laterMs, const char *where)
+{
+    const std::chrono::duration<double, std::milli> waited = PlayClock::now() - playedAt;
+    qCDebug(lcSound).noquote() << file << "heard" << QString::number(waited.count() + laterMs, 'f', 1)
+                               << "ms after its play (" + QLatin1String(where) + QLatin1Char(')');
 }
 
 void MixerSound::Engine::request(const QString &file, bool urgent)
@@ -270,8 +342,13 @@ void MixerSound::Engine::startDecoding(const QString &file, bool forPlay)
         const QAudioBuffer buffer = decoding->decoder->read();
         if (!buffer.isValid())
             return;
-        if (decoding->rate == 0)
+        if (decoding->rate == 0) {
             decoding->rate = buffer.format().sampleRate();
+            // Room for the whole file from the start: growing by doubling would copy the samples
+            // at every step and end holding up to twice what the clip needs.
+            if (const qint64 ms = decoding->decoder->duration(); ms > 0)
+                decoding->samples.reserve(size_t(ms * decoding->rate / 1000 + decoding->rate / 10));
+        }
         AudioPcm::appendMono(decoding->samples, buffer);
     });
     connect(decoder, &QAudioDecoder::finished, this,
@@ -299,9 +376,9 @@ void MixerSound::Engine::finishDecoding(Decoding *decoding)
     } else {
         const auto clip = std::make_shared<const std::vector<float>>(std::move(samples));
         m_clips.insert(file, clip);
-        const QList<int> plays = m_waiting.take(file);
-        for (int times : plays)
-            m_mixer.start(clip, times);
+        const QList<Play> plays = m_waiting.take(file);
+        for (const Play &play : plays)
+            startVoice(file, clip, play);
         if (!plays.isEmpty())
             wake();
     }
@@ -329,39 +406,72 @@ void MixerSound::Engine::wake()
     if (!m_timer.isActive()) {
         m_clock.restart();
         m_framesDone = 0;
-        m_timer.start();
     }
     tick();
 }
 
 void MixerSound::Engine::tick()
 {
-    const int rate = m_format.sampleRate();
-    const auto due = qint64(double(m_clock.nsecsElapsed()) * rate / 1e9);
+    const int voices = m_mixer.voiceCount();
     if (m_sink) {
         // The device sets the pace: it takes what it is about to play.
         const int frames = int(m_sink->bytesFree() / m_format.bytesPerFrame());
         if (frames > 0) {
             m_mixed.resize(frames);
-            m_mixer.mix(m_mixed.data(), frames);
+            mix(m_mixed.data(), frames);
             m_out->write(AudioPcm::encoded(m_mixed.data(), frames, m_format));
             m_framesDone += frames;
         }
     }
+    advanceSilently();
+    if (m_mixer.voiceCount() < voices)
+        releaseIdleTunes();
+    schedule();
+    publish();
+}
+
+// The frames nobody hears: all of them without a device, those of a stalled device otherwise.
+void MixerSound::Engine::advanceSilently()
+{
+    const int rate = m_format.sampleRate();
+    const auto due = qint64(double(m_clock.nsecsElapsed()) * rate / 1e9);
     const qint64 unheard = due - m_framesDone - (m_sink ? qint64(rate) * kStallMs / 1000 : 0);
     if (unheard > 0) {
-        m_mixer.mix(nullptr, int(unheard));
+        mix(nullptr, int(unheard));
         m_framesDone += unheard;
     }
-    if (m_mixer.voiceCount() == 0)
+}
+
+void MixerSound::Engine::schedule()
+{
+    if (m_mixer.voiceCount() == 0) {
         m_timer.stop();
-    publish();
+        return;
+    }
+    int ms = kTickMs;
+    // With nobody listening there is nothing to do until the next voice ends: an app that
+    // plays its music to no device then costs no CPU.
+    if (!m_sink)
+        ms = qMax(kTickMs, int(std::ceil(m_mixer.framesUntilFirstEnd() * 1000.0 / m_format.sampleRate())));
+    if (!m_timer.isActive() || m_timer.interval() != ms)
+        m_timer.start(ms);
+}
+
+void MixerSound::Engine::releaseIdleTunes()
+{
+    const auto tune = size_t(m_format.sampleRate()) * kTuneSeconds;
+    for (auto it = m_clips.begin(); it != m_clips.end();) {
+        if (it.value().use_count() == 1 && it.value()->size() > tune)
+            it = m_clips.erase(it);
+        else
+            ++it;
+    }
 }
 
 void MixerSound::Engine::publish()
 {
     int waiting = 0;
-    for (const QList<int> &plays : std::as_const(m_waiting))
+    for (const QList<Play> &plays : std::as_const(m_waiting))
         waiting += int(plays.size());
     m_counters.voices = m_mixer.voiceCount() + waiting;
 }
@@ -393,8 +503,9 @@ void MixerSound::preload(const QStringList &files)
 void MixerSound::play(const QString &file, int times)
 {
     ++m_counters.posted;
-    QMetaObject::invokeMethod(m_engine, [engine = m_engine, &counters = m_counters, file, times] {
-        engine->play(file, times);
+    QMetaObject::invokeMethod(m_engine, [engine = m_engine, &counters = m_counters, file, times,
+                                         playedAt = PlayClock::now()] {
+        engine->play(file, times, playedAt);
         --counters.posted;
     });
 }

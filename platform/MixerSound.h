@@ -13,6 +13,7 @@ class QThread;
 // The app's sound output: every MP3 is decoded once, then all voices are mixed into one audio
 // stream by an engine on its own thread, so that a play is heard about 30 ms after the call.
 // With no audio device the same engine runs on a silent clock: voices still end on time.
+// The debug log of "numbix.sound" says how long after its play each voice was first heard.
 class MixerSound : public QObject, public Sound {
 public:
     // Files are read from `root` + file name (a resource prefix or a folder ending in '/').

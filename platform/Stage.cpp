@@ -1,6 +1,7 @@
 #include "Stage.h"
 
 #include <QCloseEvent>
+#include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QKeyEvent>
 
@@ -72,4 +73,30 @@ void Stage::closeEvent(QCloseEvent *event)
         onClose();
     }
     event->accept();
+}
+
+// Each piece is drawn through a pixmap of its own in window pixels, so that a piece that has not
+// changed costs a copy rather than a fresh SVG render: a full frame at 960 × 1600 goes from
+// 30–100 ms to a few. A piece that covers the whole screen (a background, a veil and its button)
+// is drawn directly: its pixmap would take as much memory as the window, and copying it costs
+// about what drawing it does. Pieces join the scene from everywhere, so they are taken up here,
+// before they are first drawn.
+void Stage::cacheNewPieces()
+{
+    const QList<QGraphicsItem *> pieces = m_scene->items();
+    for (QGraphicsItem *piece : pieces) {
+        if (piece->cacheMode() != QGraphicsItem::NoCache || piece->boundingRect().isEmpty())
+            continue;
+        const QRectF area = piece->sceneBoundingRect();
+        if (area.width() < kWidth || area.height() < kHeight)
+            piece->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    }
+}
+
+void Stage::paintEvent(QPaintEvent *event)
+{
+    cacheNewPieces();
+    QGraphicsView::paintEvent(event);
+    if (onPainted)
+        onPainted();
 }

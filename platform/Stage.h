@@ -21,14 +21,17 @@ public:
 
     std::function<bool()> onBackKey;
     std::function<void()> onClose; // before the window closes, whichever way it is closed
+    std::function<void()> onPainted; // after each frame has been painted
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void fit();
+    void cacheNewPieces();
     QGraphicsScene *m_scene;
     bool m_closing = false;
 };

@@ -15,7 +15,7 @@ constexpr qreal kSettleStep = 10;
 constexpr qreal kEscalaVizinho = 0.82;
 }
 
-UsersMenu::UsersMenu(QGraphicsItem *parent) : Clip(parent), maskUsers(new Clip(this)), ItemsMovie(new Clip(maskUsers))
+UsersMenu::UsersMenu(QGraphicsItem *parent) : Clip(parent), maskUsers(new Clip(this)), ItemsMovie(new Clip)
 {
     maskUsers->setLook(QStringLiteral("jogadores"), QStringLiteral("maskUsers"));
     maskUsers->setFlag(ItemClipsChildrenToShape);
@@ -35,6 +35,10 @@ UsersMenu::UsersMenu(QGraphicsItem *parent) : Clip(parent), maskUsers(new Clip(t
     ItemsMovie->setX(posicaoDe(kSelected));
     UsersItem[kSelected]->activaItem();
     ajustaEscalas();
+    // The strip joins the screen only now, with all its cards: a button switched off on a scene
+    // asks every view which piece lies under the pointer, so a thousand players switched off
+    // one by one there took seconds.
+    ItemsMovie->setParentItem(maskUsers);
 }
 
 UsersMenu::~UsersMenu() { Services::scheduler().cancel(m_settle); }

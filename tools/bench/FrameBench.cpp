@@ -1,0 +1,149 @@
+#include "Benches.h"
+
+#include "AnimacaoAjuda.h"
+#include "CelebracaoMovie.h"
+#include "Cortina.h"
+#include "Figures.h"
+#include "HelpMovieWindow.h"
+#include "Ilustracao.h"
+#include "JogoAritmetico.h"
+#include "RecordingSound.h"
+#include "Route.h"
+
+#include <QImage>
+
+namespace {
+
+constexpr double kFrameBudgetMs = 16;
+constexpr int kStillFrames = 20;
+constexpr int kSoma = 0, kDiv = 3, kCompara = 4;
+
+// Paints the whole window into an image of its size, the way the view paints a frame, and
+// says how much CPU that took.
+class Camera {
+public:
+    explicit Camera(Stage &stage) : m_stage(stage), m_image(stage.size(), QImage::Format_ARGB32_Premultiplied) {}
+
+    double frame()
+    {
+        const double before = processCpuMs();
+        // The widget's own render runs the view's paint event, caches and all.
+        m_stage.QWidget::render(&m_image);
+        return processCpuMs() - before;
+    }
+
+private:
+    Stage &m_stage;
+    QImage m_image;
+};
+
+// A screen where nothing moves: the same picture painted again and again.
+Figure still(const QString &what, Camera &camera)
+{
+    Figure f{what, QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
+    const double first = camera.frame();
+    for (int i = 0; i < kStillFrames; ++i)
+        f.samples.push_back(camera.frame());
+    f.note = QStringLiteral("its first frame %1 ms").arg(first, 0, 'f', 1);
+    return f;
+}
+
+// Frame after frame of falling confetti, each painted whole, until the showers are over:
+// the frames during which at least `atLeast` pieces were in flight.
+Figure shower(const QString &what, ClockedApp &c, Camera &camera, const QList<CelebracaoMovie *> &showers, int atLeast)
+{
+    Figure f{what, QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
+    int peak = 0;
+    for (int t = 0; t < 15000; t += Scheduler::kFrameMs) {
+        c.route.wait(Scheduler::kFrameMs);
+        int inFlight = 0;
+        for (const CelebracaoMovie *s : showers)
+            inFlight += s->emVoo();
+        const double cost = camera.frame();
+        peak = qMax(peak, inFlight);
+        if (inFlight >= atLeast)
+            f.samples.push_back(cost);
+    }
+    f.note = QStringLiteral("%1 pieces in flight at the most, %2 frames").arg(peak).arg(f.samples.size());
+    return f;
+}
+
+void result(const Bench &b, ClockedApp &c, Camera &camera)
+{
+    JogoBase *jogo = c.route.openGame(kSoma);
+    c.route.playLevel(jogo, 1);
+    const int nivel = CelebracaoMovie::kMaxConfetis / 15;
+    CelebracaoMovie *festejos = c.route.finishLevel(jogo, nivel);
+    b.report.add(shower(QStringLiteral("result screen, one shower of %1 confetti, at its fullest").arg(CelebracaoMovie::kMaxConfetis),
+                        c, camera, {festejos}, 55));
+    // One shower never has all its pieces on the screen at once; three together do.
+    QList<CelebracaoMovie *> showers{festejos};
+    festejos->gotoAndStop(CelebracaoMovie::kConfetis);
+    for (int i = 0; i < 2; ++i) {
+        showers << new CelebracaoMovie(nivel, festejos->parentItem());
+        showers.back()->gotoAndStop(CelebracaoMovie::kConfetis);
+    }
+    b.report.add(shower(QStringLiteral("result screen, %1 confetti in flight").arg(CelebracaoMovie::kMaxConfetis), c, camera,
+                        showers, CelebracaoMovie::kMaxConfetis));
+    c.route.back();
+    c.route.back();
+}
+
+void division(const Bench &b, ClockedApp &c, Camera &camera)
+{
+    auto *jogo = static_cast<JogoAritmetico *>(c.route.openGame(kDiv));
+    // The first level shows the picture without boards over it.
+    c.route.playLevel(jogo, 1);
+    jogo->ilustracao->setNewIlustracao({100, 5, 20, 0}, {false, false, true, false});
+    b.report.add(still(QStringLiteral("division picture, 100 oranges"), camera));
+    jogo->ilustracao->mudaNumero(20, 2);
+    b.report.add(still(QStringLiteral("division picture, 100 oranges shared into 5 baskets"), camera));
+
+    auto *cortina = new Cortina({}, jogo);
+    cortina->setZValue(50);
+    auto *ajuda = new HelpMovieWindow({}, cortina);
+    ajuda->setPos(240, 400);
+    ajuda->setAnimacao(new AnimacaoAjuda(30));
+    c.route.wait(400);
+    b.report.add(still(QStringLiteral("help animation window over the division game"), camera));
+    c.route.back();
+    c.route.back();
+}
+
+void comparison(const Bench &b, ClockedApp &c, Camera &camera)
+{
+    JogoBase *jogo = c.route.openGame(kCompara);
+    // Its first level opens with the game's help in a window.
+    c.route.playLevel(jogo, 1);
+    b.report.add(still(QStringLiteral("help window over the comparison game"), camera));
+    c.route.back();
+    c.route.back();
+}
+
+}
+
+void benchFrames(const Bench &b)
+{
+    b.report.group(QStringLiteral("Frame cost (one full frame at 960 × 1600)"));
+    RecordingSound sound;
+    {
+        ClockedApp crowded(sound, 1000);
+        Camera camera(crowded.app.stage);
+        crowded.route.toHome();
+        b.report.add(still(QStringLiteral("home screen, 1000 players"), camera));
+    }
+    ClockedApp c(sound);
+    Camera camera(c.app.stage);
+    c.route.toHome();
+    b.report.add(still(QStringLiteral("home screen"), camera));
+    c.route.toGamesList(1);
+    b.report.add(still(QStringLiteral("games list"), camera));
+    c.route.openGame(kSoma);
+    b.report.add(still(QStringLiteral("level chooser"), camera));
+    c.route.back();
+    result(b, c, camera);
+    c.route.toGamesList(1);
+    division(b, c, camera);
+    c.route.toGamesList(1);
+    comparison(b, c, camera);
+}

@@ -1,0 +1,115 @@
+#include "Benches.h"
+
+#include "Figures.h"
+#include "JogoBase.h"
+#include "Main.h"
+#include "MixerSound.h"
+#include "Route.h"
+#include "Sons.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+constexpr double kLimitMiB = 90;
+
+void paint(ClockedApp &c) { c.app.stage.viewport()->repaint(); }
+
+// Real time for the sound thread, which decodes the effects meanwhile, as it does in the app.
+void letSoundWork(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+void printMemory(const char *where)
+{
+    std::printf("%s %.1f %.1f\n", where, statusMiB("VmHWM"), statusMiB("VmRSS"));
+    std::fflush(stdout);
+}
+
+// Every level of a game, with a few frames each, then a result with its confetti.
+void visit(ClockedApp &c, JogoBase *jogo)
+{
+    for (int nivel = 1; nivel <= jogo->nNiveis(); ++nivel)
+        jogo->guardaPontuacao(nivel, 4);
+    jogo->gotoAndStop(QStringLiteral("inicio"));
+    paint(c);
+    for (int nivel = 1; nivel <= jogo->nNiveis(); ++nivel) {
+        c.route.playLevel(jogo, nivel);
+        for (int frame = 0; frame < 3; ++frame) {
+            c.route.wait(500);
+            paint(c);
+        }
+        c.route.back();
+    }
+    c.route.playLevel(jogo, jogo->nNiveis());
+    c.route.finishLevel(jogo, jogo->nNiveis());
+    for (int t = 0; t < 6000; t += 100) {
+        c.route.wait(100);
+        paint(c);
+    }
+    c.route.back();
+}
+
+}
+
+int memoryWalk()
+{
+    MixerSound sound;
+    ClockedApp c(sound);
+    sound.preload(Sons::efeitos());
+    c.route.toHome();
+    letSoundWork(5000);
+    paint(c);
+    printMemory("home");
+    for (int jogo = 0; jogo < int(Main::GamesFiles.size()); ++jogo) {
+        c.route.toGamesList(1);
+        paint(c);
+        if (JogoBase *j = c.route.openGame(jogo))
+            visit(c, j);
+    }
+    c.route.toGamesList(1);
+    paint(c);
+    letSoundWork(1000);
+    printMemory("games");
+    return 0;
+}
+
+void benchMemory(const Bench &b)
+{
+    b.report.group(QStringLiteral("Peak memory (VmHWM, the app with its sound, in a process of its own)"));
+    Figure home{QStringLiteral("on the home screen"), QStringLiteral("MiB"), {}, {}, {}};
+    Figure games{QStringLiteral("after every level of every game"), QStringLiteral("MiB"), {}, kLimitMiB, {}};
+    Figure resident{QStringLiteral("resident at the end (VmRSS)"), QStringLiteral("MiB"), {}, {}, {}};
+    const QRegularExpression line(QStringLiteral("^(\\w+) (\\S+) (\\S+)$"), QRegularExpression::MultilineOption);
+    for (int run = 0; run < qMin(b.runs, 3); ++run) {
+        QProcess walk;
+        walk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        walk.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory-walk")});
+        if (!walk.waitForFinished(300000) || walk.exitCode() != 0) {
+            games.note = QStringLiteral("the walk failed");
+            break;
+        }
+        for (const QRegularExpressionMatch &m : line.globalMatch(QString::fromUtf8(walk.readAllStandardOutput()))) {
+            if (m.captured(1) == QLatin1String("home"))
+                home.samples.push_back(m.captured(2).toDouble());
+            if (m.captured(1) == QLatin1String("games")) {
+                games.samples.push_back(m.captured(2).toDouble());
+                resident.samples.push_back(m.captured(3).toDouble());
+            }
+        }
+    }
+    for (Figure *f : {&home, &games, &resident})
+        b.report.add(std::move(*f));
+}

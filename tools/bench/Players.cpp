@@ -1,0 +1,31 @@
+#include "Players.h"
+
+#include "Main.h"
+#include "Random.h"
+#include "Store.h"
+#include "UserDados.h"
+
+void writePlayers(const QString &dir, int count, bool music)
+{
+    // Seeded, so that every run measures the same store.
+    Random random{quint64(count)};
+    std::vector<UserDados> players{UserDados()};
+    for (int i = 1; i <= count; ++i) {
+        UserDados player(QStringLiteral("Jogador %1").arg(i), QString::number(1 + i % 8));
+        const ListaPtr campos = player.getDadosAll();
+        for (int jogo = 0; jogo < UserDados::kJogos; ++jogo) {
+            Lista &pontos = *campos->at(size_t(jogo)).list()->at(0).list();
+            const auto jogados = size_t(random.real() * double(pontos.size() + 1));
+            for (size_t n = 0; n < jogados; ++n)
+                pontos[n] = Valor(1 + int(random.real() * 4));
+        }
+        players.push_back(player);
+    }
+    Store store(dir);
+    Main::listaUsers = std::move(players);
+    Main::som = music;
+    Store *const before = std::exchange(Main::saveDataObject, &store);
+    Main::saveData();
+    Main::saveDataObject = before;
+    Main::listaUsers.clear();
+}
