@@ -1,8 +1,9 @@
 #include "Art.h"
 
-#include <QHash>
 #include <QLoggingCategory>
 #include <QSvgRenderer>
+#include <map>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcArt, "numbix.art")
 
@@ -16,15 +17,14 @@ QStringList &missingIds()
 
 QSvgRenderer *Art::renderer(const QString &file)
 {
-    static QHash<QString, QSvgRenderer *> renderers;
-    auto it = renderers.find(file);
-    if (it == renderers.end()) {
-        auto *r = new QSvgRenderer(QStringLiteral(":/art/%1.svg").arg(file));
+    static std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
+    auto &r = renderers[file];
+    if (!r) {
+        r = std::make_unique<QSvgRenderer>(QStringLiteral(":/art/%1.svg").arg(file));
         if (!r->isValid())
             qCWarning(lcArt) << "No artwork" << file;
-        it = renderers.insert(file, r);
     }
-    return *it;
+    return r.get();
 }
 
 bool Art::has(const QString &file, const QString &id) { return renderer(file)->elementExists(id); }

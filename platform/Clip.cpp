@@ -76,7 +76,7 @@ void Clip::gotoAndPlay(int frame)
 void Clip::play()
 {
     if (!m_tick)
-        m_tick = Services::scheduler().onFrame([this](int) { advance(); });
+        m_tick = Services::scheduler().onFrame([this](int) { tick(); });
 }
 
 void Clip::stop()
@@ -87,7 +87,7 @@ void Clip::stop()
     }
 }
 
-void Clip::advance() { enterFrame(m_frame >= m_frameCount ? 1 : m_frame + 1); }
+void Clip::tick() { enterFrame(m_frame >= m_frameCount ? 1 : m_frame + 1); }
 
 void Clip::enterFrame(int frame)
 {

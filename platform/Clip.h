@@ -57,7 +57,7 @@ protected:
     virtual void enterFrame(int frame);
 
 private:
-    void advance();
+    void tick();
     void updateLook();
 
     int m_frameCount = 1;

@@ -89,13 +89,13 @@ void UsersMenu::apagaJogador(int userK)
 bool UsersMenu::sceneEventFilter(QGraphicsItem *, QEvent *event)
 {
     // The cards' buttons keep their own presses; the carousel only watches the finger.
-    auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
+    const auto posicao = [event] { return static_cast<QGraphicsSceneMouseEvent *>(event)->scenePos(); };
     switch (event->type()) {
     case QEvent::GraphicsSceneMousePress:
-        carrega(mouse->scenePos());
+        carrega(posicao());
         break;
     case QEvent::GraphicsSceneMouseMove:
-        arrasta(mouse->scenePos());
+        arrasta(posicao());
         break;
     case QEvent::GraphicsSceneMouseRelease:
         larga();
