@@ -30,13 +30,13 @@ void TextField::setAnchor(Anchor anchor, const QPointF &at)
 {
     m_anchor = anchor;
     m_at = at;
-    relayout();
+    place();
 }
 
 void TextField::setWrapWidth(qreal width)
 {
     setTextWidth(width > 0 ? width : -1);
-    relayout();
+    place();
 }
 
 void TextField::setBold(bool bold)
@@ -44,7 +44,7 @@ void TextField::setBold(bool bold)
     QFont f = font();
     f.setBold(bold);
     setFont(f);
-    relayout();
+    place();
 }
 
 void TextField::setAlignment(Qt::Alignment alignment)
@@ -72,9 +72,12 @@ void TextField::shrinkToHeight(qreal maxHeight, int minPixelSize)
         f.setPixelSize(f.pixelSize() - 1);
         setFont(f);
     }
-    relayout();
+    place();
 }
 
+// New text comes without the alignment, which lives in the text's own blocks; anything else
+// only moves the field. Each pass lays the text out again, and a carousel of a thousand players
+// makes a thousand name fields.
 void TextField::relayout()
 {
     QTextCursor cursor(document());
@@ -82,6 +85,11 @@ void TextField::relayout()
     QTextBlockFormat format;
     format.setAlignment(m_alignment);
     cursor.mergeBlockFormat(format);
+    place();
+}
+
+void TextField::place()
+{
     const QSizeF r = boundingRect().size() * scale();
     switch (m_anchor) {
     case Anchor::Centre:

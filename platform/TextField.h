@@ -24,6 +24,7 @@ public:
 
 private:
     void relayout();
+    void place();
 
     Anchor m_anchor = Anchor::TopLeft;
     QPointF m_at;
