@@ -9,6 +9,9 @@
 #include <cmath>
 
 namespace {
+// How many places either side of the centre the cards stand ready: two are in sight, the rest
+// are made early enough to have settled into their look before a swipe shows them.
+constexpr int kAVista = 4;
 constexpr int kSettleMs = 30;
 constexpr qreal kSettleStep = 10;
 // Neighbours stand a little smaller, so that the centred card reads as the chosen one.
@@ -23,21 +26,11 @@ UsersMenu::UsersMenu(QGraphicsItem *parent) : Clip(parent), maskUsers(new Clip(t
     ItemsMovie->setAcceptedMouseButtons(Qt::NoButton);
     setFiltersChildEvents(true);
 
-    const auto &users = Main::listaUsers;
-    UsersItem.push_back(new UserItem(nullptr, 0, this, ItemsMovie));
-    for (size_t i = 0; i < users.size(); ++i)
-        UsersItem.push_back(new UserItem(&users[i], int(i), this, ItemsMovie));
+    UsersItem.resize(qsizetype(Main::listaUsers.size()) + 1);
     kSelected = qBound(0, kSelected, int(UsersItem.size()) - 1);
-    for (UserItem *item : std::as_const(UsersItem)) {
-        item->setPos(item->Item_k * d, 0);
-        item->desactivaItem();
-    }
-    ItemsMovie->setX(posicaoDe(kSelected));
-    UsersItem[kSelected]->activaItem();
-    ajustaEscalas();
-    // The strip joins the screen only now, with all its cards: a button switched off on a scene
-    // asks every view which piece lies under the pointer, so a thousand players switched off
-    // one by one there took seconds.
+    poeStrip(posicaoDe(kSelected));
+    // The strip joins the screen only now, with its first cards: a button switched off on a
+    // scene asks every view which piece lies under the pointer.
     ItemsMovie->setParentItem(maskUsers);
 }
 
@@ -57,20 +50,52 @@ void UsersMenu::deleteItem(int k)
 void UsersMenu::arrumaItems()
 {
     for (UserItem *item : std::as_const(UsersItem)) {
+        if (!item)
+            continue;
         item->setPos(item->Item_k * d, 0);
         if (item->Item_k != kSelected)
             item->desactivaItem();
     }
-    if (UserItem *item = UsersItem.value(kSelected))
-        centra(item);
+    if (kSelected >= 0 && kSelected < UsersItem.size())
+        centra(cartao(kSelected));
 }
 
 void UsersMenu::centra(UserItem *item)
 {
     Services::scheduler().cancel(std::exchange(m_settle, 0));
-    ItemsMovie->setX(posicaoDe(item->Item_k));
     item->activaItem();
-    ajustaEscalas();
+    poeStrip(posicaoDe(item->Item_k));
+}
+
+UserItem *UsersMenu::cartao(int k)
+{
+    UserItem *&item = UsersItem[k];
+    if (!item) {
+        item = k == 0 ? new UserItem(nullptr, 0, this) : new UserItem(&Main::listaUsers.at(size_t(k - 1)), k - 1, this);
+        item->setPos(k * d, 0);
+        // Every card starts switched off; the selected one then lights up.
+        item->desactivaItem();
+        if (k == kSelected)
+            item->activaItem();
+        item->setParentItem(ItemsMovie);
+    }
+    return item;
+}
+
+void UsersMenu::poeStrip(qreal x)
+{
+    ItemsMovie->setX(x);
+    const qreal centro = -x / d;
+    const int primeiro = qMax(0, int(std::floor(centro)) - kAVista);
+    const int ultimo = qMin(int(UsersItem.size()) - 1, int(std::ceil(centro)) + kAVista);
+    for (int k = primeiro; k <= ultimo; ++k)
+        cartao(k);
+    for (UserItem *item : std::as_const(UsersItem)) {
+        if (!item)
+            continue;
+        const qreal dist = std::abs(item->x() + x);
+        item->setScale(1 - (1 - kEscalaVizinho) * qMin(1.0, dist / d));
+    }
 }
 
 void UsersMenu::apagaJogador(int userK)
@@ -79,8 +104,10 @@ void UsersMenu::apagaJogador(int userK)
     Main::listaUsers.erase(Main::listaUsers.begin() + userK);
     deleteItem(userK + 1);
     for (int k = 0; k < UsersItem.size(); ++k) {
-        UsersItem[k]->Item_k = k;
-        UsersItem[k]->User_k = qMax(0, k - 1);
+        if (UserItem *item = UsersItem[k]) {
+            item->Item_k = k;
+            item->User_k = qMax(0, k - 1);
+        }
     }
     kSelected = 1;
     arrumaItems();
@@ -140,19 +167,11 @@ void UsersMenu::arrasta(QPointF scenePos)
     }
     if (!m_dragging)
         return;
-    ItemsMovie->setX(m_stripAtPress + scenePos.x() - m_pressPos.x());
-    UserItem *nearest = nullptr;
-    qreal best = 0;
-    for (UserItem *item : std::as_const(UsersItem)) {
-        const qreal dist = std::abs(item->x() + ItemsMovie->x());
-        if (!nearest || dist < best) {
-            nearest = item;
-            best = dist;
-        }
-    }
-    if (nearest && nearest->Item_k != kSelected)
-        selecciona(nearest);
-    ajustaEscalas();
+    poeStrip(m_stripAtPress + scenePos.x() - m_pressPos.x());
+    // The card nearest the centre; on a tie, the lower index.
+    const int maisPerto = qBound(0, int(std::ceil(-ItemsMovie->x() / d - 0.5)), int(UsersItem.size()) - 1);
+    if (maisPerto != kSelected)
+        selecciona(cartao(maisPerto));
 }
 
 void UsersMenu::larga()
@@ -181,20 +200,11 @@ void UsersMenu::assenta()
         const qreal alvo = posicaoDe(kSelected);
         const qreal x = ItemsMovie->x();
         if (std::abs(alvo - x) <= kSettleStep) {
-            ItemsMovie->setX(alvo);
+            poeStrip(alvo);
             Services::scheduler().cancel(std::exchange(m_settle, 0));
             m_moving = false;
         } else {
-            ItemsMovie->setX(x + (alvo > x ? kSettleStep : -kSettleStep));
+            poeStrip(x + (alvo > x ? kSettleStep : -kSettleStep));
         }
-        ajustaEscalas();
     });
-}
-
-void UsersMenu::ajustaEscalas()
-{
-    for (UserItem *item : std::as_const(UsersItem)) {
-        const qreal dist = std::abs(item->x() + ItemsMovie->x());
-        item->setScale(1 - (1 - kEscalaVizinho) * qMin(1.0, dist / d));
-    }
 }

@@ -21,6 +21,8 @@ public:
 
     Clip *maskUsers;
     Clip *ItemsMovie;
+    // The cards in strip order. A card is made when the strip first brings it near the centre,
+    // so that a thousand players do not hold the home screen back; until then its entry is null.
     QList<UserItem *> UsersItem;
 
     void deleteItem(int k);
@@ -44,12 +46,13 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    UserItem *cartao(int k);
+    void poeStrip(qreal x);
     void carrega(QPointF scenePos);
     void arrasta(QPointF scenePos);
     void larga();
     void selecciona(UserItem *item);
     void assenta();
-    void ajustaEscalas();
     qreal posicaoDe(int cardIndex) const { return -cardIndex * d; }
 
     QPointF m_pressPos;

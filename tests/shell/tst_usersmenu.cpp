@@ -139,6 +139,64 @@ private Q_SLOTS:
         QCOMPARE(strip(f), -400.0);
     }
 
+    void cardsAreMadeAsTheStripBringsThemNear()
+    {
+        ShellFixture f;
+        f.start();
+        for (int i = 1; i <= 40; ++i)
+            Main::listaUsers.push_back(UserDados(QStringLiteral("P%1").arg(i), QStringLiteral("1")));
+        f.toHome();
+        UsersMenu *menu = carrossel(f);
+        const auto feitos = [menu] {
+            QList<int> ks;
+            for (int k = 0; k < menu->UsersItem.size(); ++k)
+                if (menu->UsersItem[k])
+                    ks << k;
+            return ks;
+        };
+        QCOMPARE(menu->UsersItem.size(), 42);
+        QCOMPARE(feitos(), (QList<int>{0, 1, 2, 3, 4, 5}));
+
+        // Halfway between two cards the lower one stays selected.
+        arrasta(f.stage.get(), kCentro, -100, false);
+        QCOMPARE(UsersMenu::kSelected, 1);
+        Toque::move(f.stage.get(), kCentro + QPointF(-101, 0));
+        QCOMPARE(UsersMenu::kSelected, 2);
+        Toque::release(f.stage.get(), kCentro + QPointF(-101, 0));
+        f.env.clock.advance(1000);
+
+        for (int swipe = 0; swipe < 10; ++swipe) {
+            arrasta(f.stage.get(), QPointF(470, 430), -460);
+            f.env.clock.advance(1000);
+        }
+        QCOMPARE(UsersMenu::kSelected, 22);
+        QCOMPARE(strip(f), -4400.0);
+        QCOMPARE(feitos().size(), 28); // the last swipe reached 22.3 cards in
+        QVERIFY(!menu->UsersItem[28]);
+        UserItem *centrado = menu->UsersItem[22];
+        QCOMPARE(centrado->x(), 4400.0);
+        QCOMPARE(centrado->texto->plain(), QStringLiteral("P21"));
+        QCOMPARE(centrado->scale(), 1.0);
+        QCOMPARE(menu->UsersItem[21]->scale(), 0.82);
+        QVERIFY(centrado->but->inputEnabled() && centrado->butDel->inputEnabled());
+        QVERIFY(!menu->UsersItem[21]->but->inputEnabled());
+
+        Toque::click(f.stage.get(), centrado->butDel);
+        f.env.clock.advance(300);
+        Toque::click(f.stage.get(), alerta(f)->okBut);
+        QCOMPARE(Main::listaUsers.size(), size_t(40));
+        QCOMPARE(menu->UsersItem.size(), 41);
+        QCOMPARE(strip(f), -200.0);
+        QCOMPARE(menu->UsersItem[22]->texto->plain(), QStringLiteral("P22"));
+        QCOMPARE(menu->UsersItem[22]->x(), 4400.0);
+        QVERIFY(!menu->UsersItem[27]);
+        menu->centra(menu->UsersItem[26]);
+        QCOMPARE(menu->UsersItem[30]->texto->plain(), QStringLiteral("P30"));
+        QCOMPARE(menu->UsersItem[30]->x(), 6000.0);
+        menu->UsersItem[26]->but->click();
+        QCOMPARE(Main::userSelected, 25);
+    }
+
     void aDragPastTheLastCardGlidesBack()
     {
         ShellFixture f;

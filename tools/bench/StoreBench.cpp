@@ -44,8 +44,8 @@ void benchStore(const Bench &b)
         save.samples.push_back(timed([] { Main::saveData(); }));
         flush.samples.push_back(timed([&] { store.flush(); }));
     }
-    // The home screen shows every player's card.
-    Figure home{QStringLiteral("home screen made with every player's card"), QStringLiteral("ms"), {}, {}, {}};
+    // The carousel makes only the cards near its centre; the rest come as the strip moves.
+    Figure home{QStringLiteral("home screen made for every player"), QStringLiteral("ms"), {}, {}, {}};
     for (int run = 0; run < b.runs; ++run) {
         home.samples.push_back(timed([&] { c.app.main->gotoAndStop(QStringLiteral("Home")); }));
         c.route.wait(1000);
