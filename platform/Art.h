@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPixmap>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 
+class QPainter;
 class QSvgRenderer;
 
 // The SVG artwork by name: assets/art/<file>.svg, one shared renderer per file. A picture
@@ -15,6 +17,17 @@ public:
     static bool has(const QString &file, const QString &id);
     // Empty for an id the file lacks; such a request is remembered and warned about once.
     static QRectF bounds(const QString &file, const QString &id);
+    // Room left around an element's bounds for its outlines, which the bounds leave out.
+    static constexpr qreal kMargem = 3;
+    // A piece's hold on the rendered picture of its look. Pieces that show the same element at
+    // the same size share one picture, which lives while any of them holds it.
+    struct Picture {
+        QString key;
+        QPixmap pixmap;
+    };
+    // Draws the element over its bounds (and their margin) through the painter's transform,
+    // from the picture `held` for the piece.
+    static void paint(QPainter *painter, const QString &file, const QString &id, const QRectF &bounds, Picture &held);
     // Every "file#id" asked for and not found so far: the gallery fails on any.
     static QStringList missing();
 };

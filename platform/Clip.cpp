@@ -5,7 +5,6 @@
 
 #include <QGraphicsScene>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 constexpr int kNameKey = 0x4e414d45;
@@ -120,15 +119,13 @@ void Clip::updateLook()
 
 QRectF Clip::boundingRect() const
 {
-    // A little room for outlines, which the element bounds leave out.
-    return m_bounds.isNull() ? QRectF() : m_bounds.adjusted(-3, -3, 3, 3);
+    return m_bounds.isNull() ? QRectF() : m_bounds.adjusted(-Art::kMargem, -Art::kMargem, Art::kMargem, Art::kMargem);
 }
 
 void Clip::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    const QString id = lookId();
     if (!m_bounds.isNull())
-        Art::renderer(m_file)->render(painter, id, m_bounds);
+        Art::paint(painter, m_file, lookId(), m_bounds, m_picture);
 }
 
 QGraphicsItem *Clip::child(const QString &name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Art.h"
 #include "Scheduler.h"
 
 #include <QGraphicsObject>
@@ -67,6 +68,7 @@ private:
     QString m_file;
     QStringList m_ids;
     QRectF m_bounds;
+    Art::Picture m_picture;
     Scheduler::Id m_tick = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "Stage.h"
 
+#include "Clip.h"
+
 #include <QCloseEvent>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -75,17 +77,18 @@ void Stage::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-// Each piece is drawn through a pixmap of its own in window pixels, so that a piece that has not
-// changed costs a copy rather than a fresh SVG render: a full frame at 960 × 1600 goes from
-// 30–100 ms to a few. A piece that covers the whole screen (a background, a veil and its button)
-// is drawn directly: its pixmap would take as much memory as the window, and copying it costs
-// about what drawing it does. Pieces join the scene from everywhere, so they are taken up here,
-// before they are first drawn.
+// Each piece is drawn through a pixmap, so that a piece that has not changed costs a copy rather
+// than a fresh render: a full frame at 960 × 1600 goes from 30–100 ms to a few. Clips keep their
+// looks' pictures themselves, shared between pieces (Art::paint); every other piece (texts,
+// shapes) gets a pixmap of its own in window pixels, unless it covers the whole screen: that one
+// would take as much memory as the window, and copying it costs about what drawing it does.
+// Pieces join the scene from everywhere, so they are taken up here, before they are first drawn.
 void Stage::cacheNewPieces()
 {
     const QList<QGraphicsItem *> pieces = m_scene->items();
     for (QGraphicsItem *piece : pieces) {
-        if (piece->cacheMode() != QGraphicsItem::NoCache || piece->boundingRect().isEmpty())
+        if (piece->cacheMode() != QGraphicsItem::NoCache || piece->boundingRect().isEmpty()
+            || qobject_cast<Clip *>(piece->toGraphicsObject()))
             continue;
         const QRectF area = piece->sceneBoundingRect();
         if (area.width() < kWidth || area.height() < kHeight)
