@@ -195,15 +195,22 @@ private Q_SLOTS:
     void aMonkeyOverTheWholeApp_data()
     {
         QTest::addColumn<quint64>("semente");
+        QTest::addColumn<int>("turma"); // named players in the store at the start
         for (quint64 s : g_sementes)
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(s))) << s;
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(s))) << s << 0;
+        // A class whose cards are mostly made as the strip brings them near.
+        for (quint64 s : g_sementes.mid(0, 2))
+            QTest::newRow(qPrintable(QStringLiteral("seed %1, a class of 30").arg(s))) << s << 30;
     }
     void aMonkeyOverTheWholeApp()
     {
         QFETCH(quint64, semente);
+        QFETCH(int, turma);
         registaJogos();
         ShellFixture f(semente);
         f.start();
+        for (int i = 1; i <= turma; ++i)
+            Main::listaUsers.push_back(UserDados(QStringLiteral("Aluno %1").arg(i), QString::number(1 + i % 8)));
         f.toHome();
         Macaco macaco(f, semente);
         const bool ok = macaco.corre(g_eventos);
