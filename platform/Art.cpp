@@ -97,7 +97,7 @@ QRectF Art::bounds(const QString &file, const QString &id)
 
 QStringList Art::missing() { return missingIds(); }
 
-void Art::paint(QPainter *painter, const QString &file, const QString &id, const QRectF &bounds, Picture &held)
+void Art::paint(QPainter *painter, const QString &file, const QString &id, const QRectF &bounds, Picture &held, bool stretch)
 {
     const QTransform t = painter->worldTransform();
     const qreal dpr = painter->device()->devicePixelRatio();
@@ -114,7 +114,16 @@ void Art::paint(QPainter *painter, const QString &file, const QString &id, const
         renderer(file)->render(painter, id, bounds);
         return;
     }
-    const QString key = QStringLiteral("%1#%2@%3x%4@%5").arg(file, id).arg(size.width()).arg(size.height()).arg(dpr);
+    const QString element = file + QLatin1Char('#') + id;
+    const QString key = QStringLiteral("%1@%2x%3@%4").arg(element).arg(size.width()).arg(size.height()).arg(dpr);
+    if (held.key != key && stretch && held.element == element) {
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSizeF drawn(held.pixmap.width() / held.scale.width(), held.pixmap.height() / held.scale.height());
+        painter->drawPixmap(QRectF(area.topLeft(), drawn), held.pixmap, QRectF(held.pixmap.rect()));
+        painter->restore();
+        return;
+    }
     if (held.key != key) {
         static quint64 taken = 0;
         auto found = pictures().find(key);
@@ -123,7 +132,7 @@ void Art::paint(QPainter *painter, const QString &file, const QString &id, const
             found = pictures().insert(key, {renderLook(file, id, bounds, sx, sy, dpr), 0});
         }
         found->used = ++taken;
-        held = {key, found->pixmap};
+        held = {key, element, QSizeF(sx, sy), found->pixmap};
     }
     // Copied pixel for pixel at a whole device pixel, as sharp as rendering it there.
     const QPointF at = t.map(area.topLeft()) * dpr;

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -23,11 +24,15 @@ public:
     // the same size share one picture, which lives while any of them holds it.
     struct Picture {
         QString key;
+        QString element;
+        QSizeF scale; // device pixels per unit
         QPixmap pixmap;
     };
     // Draws the element over its bounds (and their margin) through the painter's transform,
-    // from the picture `held` for the piece.
-    static void paint(QPainter *painter, const QString &file, const QString &id, const QRectF &bounds, Picture &held);
+    // from the picture `held` for the piece. With `stretch`, a piece whose size has changed
+    // stretches the picture it holds rather than having a new one rendered.
+    static void paint(QPainter *painter, const QString &file, const QString &id, const QRectF &bounds, Picture &held,
+                      bool stretch = false);
     // Every "file#id" asked for and not found so far: the gallery fails on any.
     static QStringList missing();
 };

@@ -117,6 +117,17 @@ void Clip::updateLook()
     update();
 }
 
+void Clip::setMoving(bool moving)
+{
+    if (m_moving != moving) {
+        m_moving = moving;
+        update();
+    }
+    for (QGraphicsItem *c : childItems())
+        if (auto *clip = qobject_cast<Clip *>(c->toGraphicsObject()))
+            clip->setMoving(moving);
+}
+
 QRectF Clip::boundingRect() const
 {
     return m_bounds.isNull() ? QRectF() : m_bounds.adjusted(-Art::kMargem, -Art::kMargem, Art::kMargem, Art::kMargem);
@@ -125,7 +136,7 @@ QRectF Clip::boundingRect() const
 void Clip::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     if (!m_bounds.isNull())
-        Art::paint(painter, m_file, lookId(), m_bounds, m_picture);
+        Art::paint(painter, m_file, lookId(), m_bounds, m_picture, m_moving);
 }
 
 QGraphicsItem *Clip::child(const QString &name) const

@@ -43,6 +43,11 @@ public:
     int currentFrame() const { return m_frame; }
     bool isPlaying() const { return m_tick != 0; }
 
+    // While a clip moves, it and the clips inside it stretch the pictures they have when their
+    // size changes, rather than having new ones rendered each frame; once it stops they are
+    // drawn exactly again.
+    void setMoving(bool moving);
+
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
@@ -69,6 +74,7 @@ private:
     QStringList m_ids;
     QRectF m_bounds;
     Art::Picture m_picture;
+    bool m_moving = false;
     Scheduler::Id m_tick = 0;
 };
 

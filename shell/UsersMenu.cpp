@@ -62,7 +62,7 @@ void UsersMenu::arrumaItems()
 
 void UsersMenu::centra(UserItem *item)
 {
-    Services::scheduler().cancel(std::exchange(m_settle, 0));
+    para();
     item->activaItem();
     poeStrip(posicaoDe(item->Item_k));
 }
@@ -77,9 +77,30 @@ UserItem *UsersMenu::cartao(int k)
         item->desactivaItem();
         if (k == kSelected)
             item->activaItem();
+        item->setMoving(m_moving);
         item->setParentItem(ItemsMovie);
     }
     return item;
+}
+
+void UsersMenu::mexe()
+{
+    m_moving = true;
+    // The cards change size as they pass the centre: rendering them afresh each frame of a swipe
+    // would cost more than the frame has.
+    for (UserItem *item : std::as_const(UsersItem))
+        if (item)
+            item->setMoving(true);
+}
+
+void UsersMenu::para()
+{
+    Services::scheduler().cancel(std::exchange(m_settle, 0));
+    if (!std::exchange(m_moving, false))
+        return;
+    for (UserItem *item : std::as_const(UsersItem))
+        if (item)
+            item->setMoving(false);
 }
 
 void UsersMenu::poeStrip(qreal x)
@@ -158,7 +179,7 @@ void UsersMenu::arrasta(QPointF scenePos)
     }
     if (m_pressed && std::abs(scenePos.x() - m_pressPos.x()) > eps()) {
         m_dragging = true;
-        m_moving = true;
+        mexe();
         m_pressed = false;
         Services::scheduler().cancel(std::exchange(m_settle, 0));
         // The strip takes the finger from the card: a card switched off under the finger would
@@ -201,8 +222,7 @@ void UsersMenu::assenta()
         const qreal x = ItemsMovie->x();
         if (std::abs(alvo - x) <= kSettleStep) {
             poeStrip(alvo);
-            Services::scheduler().cancel(std::exchange(m_settle, 0));
-            m_moving = false;
+            para();
         } else {
             poeStrip(x + (alvo > x ? kSettleStep : -kSettleStep));
         }

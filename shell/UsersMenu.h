@@ -48,6 +48,9 @@ protected:
 private:
     UserItem *cartao(int k);
     void poeStrip(qreal x);
+    // The strip starts or stops moving; stopping also ends a settle.
+    void mexe();
+    void para();
     void carrega(QPointF scenePos);
     void arrasta(QPointF scenePos);
     void larga();

@@ -19,15 +19,33 @@ QImage canvas()
     return image;
 }
 
-Art::Picture drawn(QImage &image, const QTransform &t)
+void draw(QImage &image, const QTransform &t, Art::Picture &held, bool stretch = false)
 {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setTransform(t);
+    Art::paint(&p, kFile, kCard, Art::bounds(kFile, kCard), held, stretch);
+}
+
+Art::Picture drawn(QImage &image, const QTransform &t)
+{
     Art::Picture held;
-    Art::paint(&p, kFile, kCard, Art::bounds(kFile, kCard), held);
+    draw(image, t, held);
     return held;
 }
+
+// The element rendered straight through the transform, as if no picture were kept.
+QImage direct(const QTransform &t)
+{
+    QImage image = canvas();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setTransform(t);
+    Art::renderer(kFile)->render(&p, kCard, Art::bounds(kFile, kCard));
+    return image;
+}
+
+QImage shrunk(const QImage &image) { return image.scaled(image.size() / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); }
 
 // An upright picture is copied at the whole pixel nearest to where the art would start.
 QTransform snapped(const QTransform &t)
@@ -71,13 +89,7 @@ private Q_SLOTS:
         QFETCH(QTransform, t);
         QImage viaPicture = canvas();
         drawn(viaPicture, t);
-        QImage direct = canvas();
-        QPainter p(&direct);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setTransform(snapped(t));
-        Art::renderer(kFile)->render(&p, kCard, Art::bounds(kFile, kCard));
-        p.end();
-        const int most = difference(viaPicture, direct);
+        const int most = difference(viaPicture, direct(snapped(t)));
         QVERIFY2(most <= 8, qPrintable(QString::number(most)));
     }
 
@@ -91,6 +103,21 @@ private Q_SLOTS:
         QCOMPARE(b.pixmap.cacheKey(), a.pixmap.cacheKey());
         QVERIFY(c.pixmap.cacheKey() != a.pixmap.cacheKey());
         QCOMPARE(a.pixmap.width(), qCeil((Art::bounds(kFile, kCard).width() + 2 * Art::kMargem) * 2));
+    }
+
+    void aMovingPieceStretchesThePictureItHolds()
+    {
+        QImage image = canvas();
+        Art::Picture held = drawn(image, QTransform(2, 0, 0, 2, 800, 800));
+        const qint64 rendered = held.pixmap.cacheKey();
+        const QTransform smaller(1.7, 0, 0, 1.7, 800, 800);
+        QImage stretched = canvas();
+        draw(stretched, smaller, held, true);
+        QCOMPARE(held.pixmap.cacheKey(), rendered);
+        const int most = difference(shrunk(stretched), shrunk(direct(smaller)));
+        QVERIFY2(most <= 24, qPrintable(QString::number(most)));
+        draw(stretched, smaller, held); // at rest again: drawn exactly
+        QVERIFY(held.pixmap.cacheKey() != rendered);
     }
 
     void picturesNoPieceHoldsAreForgottenBeyondTheSpareRoom()

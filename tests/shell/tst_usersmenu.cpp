@@ -197,6 +197,25 @@ private Q_SLOTS:
         QCOMPARE(Main::userSelected, 25);
     }
 
+    void aSettledStripIsDrawnAsSharpAsANewOne()
+    {
+        ShellFixture f;
+        f.start();
+        Main::listaUsers.push_back(UserDados(QStringLiteral("Ana"), QStringLiteral("2")));
+        f.toHome();
+        f.stage->grab(); // the cards are drawn at rest before the swipe
+        arrasta(f.stage.get(), kCentro, -60, false);
+        f.stage->grab(); // and stretched while the finger moves
+        Toque::move(f.stage.get(), kCentro + QPointF(-200, 0));
+        Toque::release(f.stage.get(), kCentro + QPointF(-200, 0));
+        f.env.clock.advance(1000);
+        QCOMPARE(UsersMenu::kSelected, 2);
+        const QImage settled = f.stage->grab().toImage();
+        f.main->gotoAndStop(QStringLiteral("Home"));
+        f.env.clock.advance(1000);
+        QCOMPARE(f.stage->grab().toImage(), settled);
+    }
+
     void aDragPastTheLastCardGlidesBack()
     {
         ShellFixture f;

@@ -10,7 +10,9 @@
 #include "RecordingSound.h"
 #include "Route.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 
 namespace {
 
@@ -45,6 +47,28 @@ Figure still(const QString &what, Camera &camera)
     for (int i = 0; i < kStillFrames; ++i)
         f.samples.push_back(camera.frame());
     f.note = QStringLiteral("its first frame %1 ms").arg(first, 0, 'f', 1);
+    return f;
+}
+
+// The carousel following a finger that swipes a card and a bit to the left, a frame a step: the
+// neighbour cards change size, so their pictures are rendered anew.
+Figure swipe(const QString &what, Stage &stage, Camera &camera)
+{
+    Figure f{what, QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
+    const auto send = [&stage](QEvent::Type type, QPointF at) {
+        const QPointF local = stage.mapFromScene(at);
+        QMouseEvent e(type, local, stage.viewport()->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(stage.viewport(), &e);
+    };
+    QPointF finger(400, 430);
+    send(QEvent::MouseButtonPress, finger);
+    for (int i = 0; i < 30; ++i) {
+        finger.rx() -= 8;
+        send(QEvent::MouseMove, finger);
+        f.samples.push_back(camera.frame());
+    }
+    send(QEvent::MouseButtonRelease, finger);
     return f;
 }
 
@@ -131,6 +155,7 @@ void benchFrames(const Bench &b)
         Camera camera(crowded.app.stage);
         crowded.route.toHome();
         b.report.add(still(QStringLiteral("home screen, 1000 players"), camera));
+        b.report.add(swipe(QStringLiteral("home screen, 1000 players, the strip following a swipe"), crowded.app.stage, camera));
     }
     ClockedApp c(sound);
     Camera camera(c.app.stage);
