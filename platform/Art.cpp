@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -51,6 +52,19 @@ void forgetUnheld()
         if (room < 0)
             pictures().remove(key);
     }
+}
+
+// The picture kept for `key`, rendered now if there is none.
+QPixmap take(const QString &key, const std::function<QPixmap()> &render)
+{
+    static quint64 taken = 0;
+    auto found = pictures().find(key);
+    if (found == pictures().end()) {
+        forgetUnheld();
+        found = pictures().insert(key, {render(), 0});
+    }
+    found->used = ++taken;
+    return found->pixmap;
 }
 
 QPixmap renderLook(const QString &file, const QString &id, const QRectF &bounds, qreal sx, qreal sy, qreal dpr)
@@ -124,16 +138,8 @@ void Art::paint(QPainter *painter, const QString &file, const QString &id, const
         painter->restore();
         return;
     }
-    if (held.key != key) {
-        static quint64 taken = 0;
-        auto found = pictures().find(key);
-        if (found == pictures().end()) {
-            forgetUnheld();
-            found = pictures().insert(key, {renderLook(file, id, bounds, sx, sy, dpr), 0});
-        }
-        found->used = ++taken;
-        held = {key, element, QSizeF(sx, sy), found->pixmap};
-    }
+    if (held.key != key)
+        held = {key, element, QSizeF(sx, sy), take(key, [&] { return renderLook(file, id, bounds, sx, sy, dpr); })};
     // Copied pixel for pixel at a whole device pixel, as sharp as rendering it there.
     const QPointF at = t.map(area.topLeft()) * dpr;
     painter->save();
