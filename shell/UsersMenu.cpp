@@ -86,21 +86,23 @@ UserItem *UsersMenu::cartao(int k)
 void UsersMenu::mexe()
 {
     m_moving = true;
-    // The cards change size as they pass the centre: rendering them afresh each frame of a swipe
-    // would cost more than the frame has.
-    for (UserItem *item : std::as_const(UsersItem))
-        if (item)
-            item->setMoving(true);
+    cartoesMexem(true);
 }
 
 void UsersMenu::para()
 {
     Services::scheduler().cancel(std::exchange(m_settle, 0));
-    if (!std::exchange(m_moving, false))
-        return;
+    if (std::exchange(m_moving, false))
+        cartoesMexem(false);
+}
+
+void UsersMenu::cartoesMexem(bool mexem)
+{
+    // The cards change size as they pass the centre: rendering them afresh each frame of a swipe
+    // would cost more than the frame has.
     for (UserItem *item : std::as_const(UsersItem))
         if (item)
-            item->setMoving(false);
+            item->setMoving(mexem);
 }
 
 void UsersMenu::poeStrip(qreal x)

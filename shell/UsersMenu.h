@@ -51,6 +51,7 @@ private:
     // The strip starts or stops moving; stopping also ends a settle.
     void mexe();
     void para();
+    void cartoesMexem(bool mexem);
     void carrega(QPointF scenePos);
     void arrasta(QPointF scenePos);
     void larga();

@@ -51,7 +51,7 @@ Figure still(const QString &what, Camera &camera)
 }
 
 // The carousel following a finger that swipes a card and a bit to the left, a frame a step: the
-// neighbour cards change size, so their pictures are rendered anew.
+// neighbour cards change size as they pass the centre.
 Figure swipe(const QString &what, Stage &stage, Camera &camera)
 {
     Figure f{what, QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
