@@ -104,8 +104,8 @@ public:
     }
 
 protected:
-    void respostaCerta() override { reiniciaRelogio(); }
-    void respostaErrada() override { reiniciaRelogio(); }
+    void respostaCerta() override { novaTentativa(); }
+    void respostaErrada() override { novaTentativa(); }
     void preparaNivel() override
     {
         auto *conta = new TextField(64, QColor(0x05, 0x4E, 0x8F), ecra());

@@ -20,7 +20,21 @@ void Cortina::recolheCortina()
 {
     backBut->accao = nullptr;
     discard(this);
+    if (auto depois = std::exchange(m_depois, nullptr))
+        depois();
 }
+
+std::function<void()> Cortina::aindaPorFazer() const
+{
+    if (!accao || !m_depois)
+        return accao ? accao : m_depois;
+    return [accao = accao, depois = m_depois] {
+        accao();
+        depois();
+    };
+}
+
+void Cortina::seguidaDe(std::function<void()> depois) { m_depois = std::move(depois); }
 
 Cortina *Cortina::de(QGraphicsItem *item)
 {

@@ -16,8 +16,15 @@ public:
     Button *backBut;
     std::function<void()> accao;
 
-    // Takes the curtain, and its window with it, off the screen.
+    // Takes the curtain, and its window with it, off the screen; what was to follow it runs.
     void recolheCortina();
+    // What closing it would still do: its exit action, then what was to follow.
+    std::function<void()> aindaPorFazer() const;
+    // What runs once the child has closed the curtain, whichever way.
+    void seguidaDe(std::function<void()> depois);
     // The curtain that holds a piece, if any.
     static Cortina *de(QGraphicsItem *item);
+
+private:
+    std::function<void()> m_depois;
 };

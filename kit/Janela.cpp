@@ -19,10 +19,8 @@ Janela::Janela(const QString &look, QGraphicsItem *parent) : Clip(parent)
             setScale(kEscalas[f - 1]);
             setOpacity(qMin(1.0, 0.4 + 0.2 * f));
         });
-    onEnter(kAberta, [this] {
-        stop();
-        aberta();
-    });
+    onEnter(kLigada, [this] { aberta(); });
+    onEnter(kAberta, [this] { stop(); });
 }
 
 void Janela::mousePressEvent(QGraphicsSceneMouseEvent *event) { event->accept(); }

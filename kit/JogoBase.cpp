@@ -11,6 +11,7 @@
 #include "Relogio.h"
 #include "ResultadoMovie.h"
 #include "ScoreMovie.h"
+#include "Services.h"
 #include "Stage.h"
 #include "TextField.h"
 #include "TopBar.h"
@@ -101,6 +102,25 @@ void JogoBase::showMess(const QString &text, std::function<void()> accao)
 
 void JogoBase::RemoveCortina() { discard(child(QStringLiteral("cortina"))); }
 
+Cortina *JogoBase::cortinaDoProblema()
+{
+    auto *cortina = new Cortina({}, this);
+    setName(cortina, QStringLiteral("cortina"));
+    cortina->setZValue(kZCortina);
+    m_abertasPeloProblema << cortina;
+    return cortina;
+}
+
+void JogoBase::fechaProblema()
+{
+    for (const QPointer<Cortina> &c : std::as_const(m_abertasPeloProblema))
+        discard(c);
+    m_abertasPeloProblema.clear();
+    // A piece in the finger is let go, as if the finger had been lifted off the screen.
+    if (QGraphicsItem *agarrado = scene() ? scene()->mouseGrabberItem() : nullptr; agarrado && isAncestorOf(agarrado))
+        agarrado->ungrabMouse();
+}
+
 void JogoBase::chamaAtencaoAqui(QGraphicsItem *control)
 {
     if (!control)
@@ -130,27 +150,52 @@ bool JogoBase::passoAtras()
 void JogoBase::setAjuda(std::function<void()> mostra)
 {
     FuncaoAjuda = [this, mostra = std::move(mostra)] {
+        // The help takes the place of the message on the screen, and with it what that message
+        // was to start when closed (an opening instruction that starts the clock, say).
+        auto *aberta = dynamic_cast<Cortina *>(child(QStringLiteral("cortina")));
+        std::function<void()> pendente = aberta ? aberta->aindaPorFazer() : nullptr;
         RemoveCortina();
         mostra();
+        if (!pendente)
+            return;
+        if (auto *ajuda = dynamic_cast<Cortina *>(child(QStringLiteral("cortina"))))
+            ajuda->seguidaDe(std::move(pendente));
+        else
+            pendente();
     };
 }
 
-void JogoBase::julga(bool certo)
+bool JogoBase::julga(bool certo)
 {
+    if (m_julgado || !scoreMovie || scoreMovie->acabou())
+        return false;
+    m_julgado = true;
+    m_julgadas << m_tentativa;
+    fechaProblema();
     if (relogio)
         relogio->stopCrono();
-    if (scoreMovie)
-        scoreMovie->score(certo);
+    scoreMovie->score(certo);
+    return true;
 }
 
-void JogoBase::reiniciaRelogio()
+void JogoBase::novaTentativa()
 {
+    m_julgado = false;
+    ++m_tentativa;
     if (relogio && tempo() > 0)
         relogio->iniciarCronometro(tempo(), [this] { tempoEsgotado(); });
 }
 
+void JogoBase::permiteConfirmar(bool pronto) { Funcoes::enableBut(okButInst, pronto && !m_julgado); }
+
+void JogoBase::depois(int ms, std::function<void()> accao)
+{
+    m_esperas << Services::scheduler().after(ms, std::move(accao));
+}
+
 void JogoBase::fimAction()
 {
+    fechaProblema();
     Main::tocaTransicao();
     if (relogio) {
         relogio->stopCrono();
@@ -166,6 +211,9 @@ void JogoBase::fimAction()
 
 void JogoBase::novoEcra()
 {
+    for (Scheduler::Id id : std::exchange(m_esperas, {}))
+        Services::scheduler().cancel(id);
+    fechaProblema();
     discard(m_ecra);
     m_ecra = new Clip(this);
 }
@@ -199,6 +247,9 @@ void JogoBase::entraJogo()
 {
     Main::caminho.push_back({this, QStringLiteral("jogo")});
     EndFlag = false;
+    m_julgado = false;
+    m_tentativa = 0;
+    m_julgadas.clear();
     stars->setVisible(false);
     novoEcra();
     discard(std::exchange(scoreMovie, new ScoreMovie(this)));
@@ -214,7 +265,7 @@ void JogoBase::entraJogo()
         TopBar->configTopBar(TopBar->titulo->plain(), TopBar->subTitulo->plain(), {true, true, false});
     preparaNivel();
     relogio->setVisible(tempo() > 0);
-    reiniciaRelogio();
+    novaTentativa();
 }
 
 void JogoBase::entraFinal()

@@ -4,9 +4,12 @@
 #include "Valor.h"
 
 #include <QList>
+#include <QPointer>
 #include <functional>
 
+class Button;
 class CelebracaoMovie;
+class Cortina;
 class Estrelas;
 class LevelChooser;
 class Main;
@@ -39,6 +42,8 @@ public:
     int nivelEmJogo = 0;
     ScoreMovie *scoreMovie = nullptr;
     Relogio *relogio = nullptr;
+    Button *okButInst = nullptr;
+    Button *avancarBut = nullptr;
     Estrelas *stars;
     CelebracaoMovie *festejos = nullptr;
     Main *mainMovie = nullptr;
@@ -67,6 +72,17 @@ public:
     void RemoveCortina();
     // Points the child at a control.
     void chamaAtencaoAqui(QGraphicsItem *control);
+    // A curtain, named "cortina", for a window that the current problem opens (a number window):
+    // it closes when the problem is judged and when the level ends.
+    Cortina *cortinaDoProblema();
+
+    // Whether the current attempt has been judged: from then on only moving on reacts.
+    bool problemaJulgado() const { return m_julgado; }
+    // The attempts of this level, numbered from 1; each is judged at most once.
+    int tentativa() const { return m_tentativa; }
+    QList<int> tentativasJulgadas() const { return m_julgadas; }
+    // OK is offered exactly when the answer is complete and the attempt still waits for judging.
+    void permiteConfirmar(bool pronto);
     // One step back along the path, as the back button and the result's next button take it.
     bool passoAtras();
 
@@ -83,10 +99,15 @@ protected:
 
     // Sets the help, which first takes away any message on the screen.
     void setAjuda(std::function<void()> mostra);
-    // Judges one answer: the clock stops first, so that a late tick cannot judge it again.
-    void julga(bool certo);
-    // Starts the clock again from the full time, on a timed level.
-    void reiniciaRelogio();
+    // Judges the current attempt, once: false, and nothing happens, when it has been judged
+    // already. Whatever the problem opened (a window, a piece in the finger) closes first and the
+    // clock stops, so that neither a late choice nor a late tick can change or judge it again.
+    bool julga(bool certo);
+    // A new attempt: the next problem, or the same one again after a wrong answer. It takes an
+    // answer again, with the full time on the clock of a timed level.
+    void novaTentativa();
+    // Waits while this screen shows: the wait is dropped if the child leaves it first.
+    void depois(int ms, std::function<void()> accao);
     // Ends the level: the result screen follows.
     void fimAction();
     // What the current state shows; made anew on entering "inicio", "jogo" and "Final".
@@ -97,6 +118,7 @@ protected:
 
 private:
     void novoEcra();
+    void fechaProblema();
     void entraInicio();
     void entraJogo();
     void entraFinal();
@@ -106,4 +128,9 @@ private:
     QList<int> m_amostra;
     ListaPtr m_amostraLista;
     Clip *m_ecra = nullptr;
+    bool m_julgado = false;
+    int m_tentativa = 0;
+    QList<int> m_julgadas;
+    QList<Scheduler::Id> m_esperas;
+    QList<QPointer<Cortina>> m_abertasPeloProblema;
 };

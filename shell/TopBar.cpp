@@ -2,6 +2,7 @@
 
 #include "Art.h"
 #include "Button.h"
+#include "Funcoes.h"
 #include "JogoBase.h"
 #include "Main.h"
 #include "MenuOp.h"
@@ -47,13 +48,15 @@ void TopBar::configTopBar(const QString &tit, const QString &subt, std::array<bo
     const qreal w = Art::bounds(kArt, QStringLiteral("opBut")).width();
     const int n = int(std::count(flags.begin(), flags.end(), true));
     int i = 0;
+    // A screen starts with the buttons it shows working, whatever the screen before did to them.
     for (size_t b = 0; b < buttons.size(); ++b) {
         buttons[b]->setVisible(flags[b]);
-        if (flags[b])
-            buttons[b]->setPos(Stage::kWidth - w * (n - 0.5) + i++ * w, kAltura);
+        if (!flags[b])
+            continue;
+        buttons[b]->setPos(Stage::kWidth - w * (n - 0.5) + i++ * w, kAltura);
+        Funcoes::enableBut(buttons[b], true);
     }
-    m_handlesBack = flags[0];
-    if (m_handlesBack)
+    if (flags[0])
         titulo->setFocus();
     ajustaTitulo();
     setVisible(true);
@@ -90,7 +93,8 @@ bool TopBar::backKey()
             menuOp->fecha();
         return true;
     }
-    if (!m_handlesBack || !isVisible())
+    // The key does what the button would: nothing while the button is hidden or switched off.
+    if (!isVisible() || !iniBut->isVisible() || !iniBut->inputEnabled())
         return false;
     Main::backStep();
     return true;

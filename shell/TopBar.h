@@ -38,5 +38,4 @@ public:
 
 private:
     void ajustaTitulo();
-    bool m_handlesBack = false;
 };

@@ -92,10 +92,7 @@ bool Conta::primeiroProblema() const { return m_jogo->primeiroProblemaDoNivel(1)
 
 void Conta::escolhe(int i)
 {
-    auto *cortina = new Cortina({}, m_jogo);
-    setName(cortina, QStringLiteral("cortina"));
-    cortina->setZValue(50);
-    auto *janela = new NumbOpWind(m_escolhas.value(i), 3, 100, {}, {}, false, cortina);
+    auto *janela = new NumbOpWind(m_escolhas.value(i), 3, 100, {}, {}, false, m_jogo->cortinaDoProblema());
     QGraphicsItem *hospede = parentItem();
     janela->setPos(hospede->pos() + QPointF(0, 100));
     janela->accao = [this, i](int v) {
@@ -103,7 +100,7 @@ void Conta::escolhe(int i)
         if (m_jogo->ilustracao)
             m_jogo->ilustracao->mudaNumero(v, i);
         const bool completa = std::none_of(num_mcs.begin(), num_mcs.end(), [](NumberMovie *b) { return b->valor == -1; });
-        Funcoes::enableBut(m_jogo->okButInst, completa);
+        m_jogo->permiteConfirmar(completa);
         if (primeiroProblema())
             m_jogo->chamaAtencaoAqui(m_jogo->okButInst);
     };

@@ -20,6 +20,7 @@ const QPointF kSitioIlustracao(240, 238);
 constexpr qreal kAlturaIlustracao = 285;
 const QPointF kSitioConta(240, 400);
 constexpr qreal kYBotoes = 645;
+constexpr int kPausaCerta = 1200;
 }
 
 JogoAritmetico::JogoAritmetico(Operacao op, QGraphicsItem *parent)
@@ -97,7 +98,7 @@ void JogoAritmetico::preparaNivel()
     if (!ajuda) {
         tabuas->setVisible(true);
         tabuas->gotoAndPlay(QStringLiteral("poeTabuasINI"));
-        const int nivelAtencao = jogo(operacao).nivelAtencaoSeguir;
+        const int nivelAtencao = primeiroNivelComTabuas(jogo(operacao));
         tabuas->accaoFim = [this, nivelAtencao] {
             Funcoes::enableBut(avancarBut, true);
             if (primeiroProblemaDoNivel(nivelAtencao))
@@ -117,30 +118,37 @@ void JogoAritmetico::preparaNivel()
 
 void JogoAritmetico::validarAccao()
 {
-    if (!conta || !scoreMovie || EndFlag)
+    if (!conta)
+        return;
+    const bool certo = conta->getValorLogico();
+    if (!julga(certo))
         return;
     Sons::somClique.play();
     Funcoes::enableBut(okButInst, false);
     for (Button *b : std::as_const(conta->butEditaveis))
         Funcoes::enableBut(b, false);
-    const bool certo = conta->getValorLogico();
-    julga(certo);
     if (certo) {
+        // With help there are no boards to take off: the finished sentence stays a moment, so
+        // that the child sees it whole before the next one.
         if (ajuda)
-            avancarAccao();
+            depois(kPausaCerta, [this] { avancarAccao(); });
         else
             tabuas->gotoAndPlay(QStringLiteral("tiraTabuas"));
         return;
     }
+    if (EndFlag) {
+        fimAction();
+        return;
+    }
     for (Button *b : std::as_const(conta->butEditaveis))
         Funcoes::enableBut(b, true);
-    reiniciaRelogio();
-    if (EndFlag)
-        fimAction();
+    novaTentativa();
 }
 
 void JogoAritmetico::avancarAccao()
 {
+    if (!problemaJulgado())
+        return;
     if (EndFlag) {
         fimAction();
         return;
@@ -149,7 +157,7 @@ void JogoAritmetico::avancarAccao()
     Main::tocaTransicao();
     sorteiaAB();
     conta->mudaConta(numA, numB, editFlags);
-    reiniciaRelogio();
+    novaTentativa();
     if (!ajuda)
         tabuas->gotoAndPlay(QStringLiteral("poeTabuas"));
 }

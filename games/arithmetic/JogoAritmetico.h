@@ -3,7 +3,6 @@
 #include "JogoBase.h"
 #include "Regras.h"
 
-class Button;
 class Conta;
 class Ilustracao;
 class Tabuas;
@@ -19,8 +18,6 @@ public:
     Clip *hospedeDaConta = nullptr;
     Ilustracao *ilustracao = nullptr;
     Tabuas *tabuas = nullptr;
-    Button *okButInst = nullptr;
-    Button *avancarBut = nullptr;
     Conta *conta = nullptr;
 
     bool ajuda = false;

@@ -2,6 +2,8 @@
 
 #include "Funcoes.h"
 
+#include <algorithm>
+
 namespace Aritmetica {
 
 namespace {
@@ -66,19 +68,24 @@ const Jogo &jogo(Operacao op)
                                        {false, 2, 0, false}, {false, 3, 0, false}, {false, 2, 12, false},
                                        {false, 3, 20, false}, {false, 3, 15, false}};
     static const Jogo jogos[] = {
-        {QStringLiteral("Soma"), QStringLiteral("mais"), 0, somaSubt, 5, {4, 3, 4, 4, 4, 4, 4, 2}, 6, 2},
-        {QStringLiteral("Subt"), QStringLiteral("menos"), 1, somaSubt, 5, {4, 3, 4, 4, 1, 3, 0, 0}, 6, 2},
+        {QStringLiteral("Soma"), QStringLiteral("mais"), 0, somaSubt, 5, {4, 3, 4, 4, 4, 4, 4, 2}, 6},
+        {QStringLiteral("Subt"), QStringLiteral("menos"), 1, somaSubt, 5, {4, 3, 4, 4, 1, 3, 0, 0}, 6},
         {QStringLiteral("Mult"), QStringLiteral("vezes"), 2,
          {{true, 0, 0, false}, {true, 1, 0, false}, {false, 1, 0, false}, {false, 2, 0, false},
           {false, 3, 0, false}, {false, 3, 20, false}, {false, 3, 13, false}, {false, 3, 9, false}},
-         5, {4, 3, 4, 4, 4, 4, 4, 0}, 8, 2},
-        // The division game points at the continue button on its first level with boards.
+         5, {4, 3, 4, 4, 4, 4, 4, 0}, 8},
         {QStringLiteral("Div"), QStringLiteral("dividir"), 3,
          {{true, 1, 0, true}, {false, 1, 0, true}, {true, 2, 0, true}, {true, 1, 0, false},
           {false, 2, 0, false}, {false, 2, 0, false}, {false, 2, 40, false}, {false, 2, 25, false}},
-         6, {4, 3, 4, 4, 4, 4, 4, 1}, 6, 2},
+         6, {4, 3, 4, 4, 4, 4, 4, 1}, 6},
     };
     return jogos[int(op)];
+}
+
+int primeiroNivelComTabuas(const Jogo &j)
+{
+    const auto it = std::find_if(j.niveis.begin(), j.niveis.end(), [](const Nivel &n) { return !n.ajuda; });
+    return it == j.niveis.end() ? 0 : int(it - j.niveis.begin()) + 1;
 }
 
 QList<Par> jogadasPossiveis(Operacao op, int dificuldade, bool restoZero)

@@ -29,10 +29,11 @@ struct Jogo {
     int niveisAbertos;
     QList<int> amostra;   // the progress shown when the game runs alone
     int golpes;           // hammer strokes while the boards are nailed
-    int nivelAtencaoSeguir; // the level whose first problem points at the continue button
 };
 
 const Jogo &jogo(Operacao op);
+// The first level played under the boards: the first that has a continue button to point at.
+int primeiroNivelComTabuas(const Jogo &j);
 
 // The pool of a level, built anew (subtraction draws which term each pair takes away).
 QList<Par> jogadasPossiveis(Operacao op, int dificuldade, bool restoZero);

@@ -9,6 +9,7 @@
 #include "Sons.h"
 #include "Textos.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -126,7 +127,7 @@ void MaiorMenorIgual::pega(Sinal2 *s)
         s->hospede->hospede = nullptr;
         s->hospede = nullptr;
     }
-    Funcoes::enableBut(okButInst, false);
+    permiteConfirmar(false);
     Sons::pegaSinal.play();
 }
 
@@ -149,8 +150,8 @@ void MaiorMenorIgual::larga(Sinal2 *s, QPointF scenePos, bool interrompido)
         s->hospede = alvo;
         Sons::pum.play();
     }
-    const bool pronto = todosComSinal();
-    Funcoes::enableBut(okButInst, pronto);
+    const bool pronto = todosComSinal() && !problemaJulgado();
+    permiteConfirmar(pronto);
     if (pronto && primeiroEcra())
         chamaAtencaoAqui(okButInst);
 }
@@ -163,16 +164,12 @@ void MaiorMenorIgual::ligaSinais(bool on)
 
 void MaiorMenorIgual::validarAccao()
 {
-    if (!scoreMovie || EndFlag)
+    const bool certo = std::all_of(compMcs.begin(), compMcs.end(), [](const ComparaMovie *c) {
+        return c->hospede && c->hospede->compStatus == c->compStatus;
+    });
+    if (!julga(certo))
         return;
     Funcoes::enableBut(okButInst, false);
-    bool certo = true;
-    for (const ComparaMovie *c : std::as_const(compMcs))
-        if (!c->hospede || c->hospede->compStatus != c->compStatus) {
-            certo = false;
-            break;
-        }
-    julga(certo);
     ligaSinais(false);
     if (certo) {
         Funcoes::enableBut(avancarBut, true);
@@ -185,11 +182,13 @@ void MaiorMenorIgual::validarAccao()
         return;
     }
     ligaSinais(true);
-    reiniciaRelogio();
+    novaTentativa();
 }
 
 void MaiorMenorIgual::avancarAccao()
 {
+    if (!problemaJulgado())
+        return;
     Funcoes::enableBut(avancarBut, false);
     if (EndFlag) {
         fimAction();
@@ -197,5 +196,5 @@ void MaiorMenorIgual::avancarAccao()
     }
     geraNovaJogada();
     gotoAndStop(QStringLiteral("Jogo2"));
-    reiniciaRelogio();
+    novaTentativa();
 }

@@ -3,7 +3,6 @@
 #include "JogoBase.h"
 #include "RegrasCompara.h"
 
-class Button;
 class ComparaMovie;
 class Sinal2;
 
@@ -26,8 +25,6 @@ public:
     Clip *sinais = nullptr;
     Clip *painel1 = nullptr;
     Clip *painel2 = nullptr;
-    Button *okButInst = nullptr;
-    Button *avancarBut = nullptr;
 
     void setNivel(int k) override;
     void geraNovaJogada();

@@ -41,9 +41,9 @@ void JogoDeTeste::preparaNivel()
 void JogoDeTeste::respostaCerta()
 {
     ++problemas;
-    reiniciaRelogio();
+    novaTentativa();
 }
 
-void JogoDeTeste::respostaErrada() { reiniciaRelogio(); }
+void JogoDeTeste::respostaErrada() { novaTentativa(); }
 
 void JogoDeTeste::tempoEsgotado() { responde(respostaPronta); }

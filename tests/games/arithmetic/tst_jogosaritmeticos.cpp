@@ -75,7 +75,9 @@ struct Crianca {
     {
         for (int i = 0; i < 5 && jogo->currentLabel() == QStringLiteral("jogo"); ++i) {
             responde(true);
-            if (!jogo->ajuda) {
+            if (jogo->ajuda) {
+                f.env.clock.advance(1000); // the finished sentence stays a moment
+            } else {
                 f.env.clock.advance(1000);
                 QVERIFY(jogo->avancarBut->inputEnabled());
                 toca(jogo->avancarBut);
@@ -221,6 +223,7 @@ private Q_SLOTS:
         c.abre(0);
         c.escolheNivel(1);
         c.responde(true);
+        f.env.clock.advance(1000);
         QCOMPARE(int(c.jogo->jogadas.size()), 4);
         Main::backStep();
         QCOMPARE(int(c.jogo->jogadas.size()), 0);
