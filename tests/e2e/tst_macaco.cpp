@@ -1,7 +1,9 @@
 #include "Button.h"
+#include "JogoBase.h"
 #include "Jogos.h"
 #include "Main.h"
 #include "Modulos.h"
+#include "ScoreMovie.h"
 #include "ShellFixture.h"
 
 #include <QApplication>
@@ -44,8 +46,23 @@ Placar placar()
     return out;
 }
 
+// A player who has played every level once: the timed levels are open to the monkey too.
+UserDados veterana()
+{
+    UserDados u(QStringLiteral("Veterana"), QStringLiteral("5"));
+    const ListaPtr campos = u.getDadosAll();
+    for (int j = 0; j < UserDados::kJogos; ++j) {
+        const Valor &campo = campos->at(size_t(j));
+        if (campo.isList() && !campo.list()->empty() && campo.list()->front().isList())
+            for (Valor &p : *campo.list()->front().list())
+                p = Valor(1);
+    }
+    return u;
+}
+
 // A monkey over the whole app: seeded random presses, drags, releases, typing and back keys
-// through the real scene, the clock advancing between them.
+// through the real scene, the clock advancing between them; now and then it stops and lets the
+// clock run out with a window open or a piece in its finger.
 class Macaco {
 public:
     Macaco(ShellFixture &f, quint64 semente) : m_f(f), m_gen(semente), m_semente(semente) {}
@@ -103,6 +120,10 @@ private:
 
     void passo()
     {
+        // On a timed level, a child who stops is the one the clock catches.
+        const JogoBase *jogo = jogoEmJogo();
+        if (jogo && jogo->tempo() > 0 && numero(0, 2) == 0)
+            return espera();
         switch (numero(0, 9)) {
         case 0: {
             const QPointF de = alvo();
@@ -125,6 +146,9 @@ private:
         case 4:
             QTest::keyClicks(vista(), QString(QChar(u'a' + numero(0, 25))));
             break;
+        case 5:
+            espera();
+            break;
         default: {
             const QPointF p = alvo();
             rato(QEvent::MouseButtonPress, p);
@@ -134,6 +158,63 @@ private:
         }
     }
 
+    // The game being played, if any.
+    static JogoBase *jogoEmJogo()
+    {
+        auto *jogo = dynamic_cast<JogoBase *>(Main::caminho.back().view.data());
+        return jogo && jogo->scoreMovie ? jogo : nullptr;
+    }
+
+    // A child who stops: a window just opened or a piece held while the clock runs past the time
+    // of the level, second by second, checked at every second.
+    void espera()
+    {
+        // A few touches, until one has opened a window over the game (a number box's, say).
+        for (int i = 0; i < 3 && !janelaAberta(); ++i) {
+            const QPointF p = alvo();
+            rato(QEvent::MouseButtonPress, p);
+            rato(QEvent::MouseButtonRelease, p);
+            m_f.env.clock.advance(300);
+        }
+        if (numero(0, 1) == 0)
+            rato(QEvent::MouseButtonPress, alvo());
+        const JogoBase *jogo = jogoEmJogo();
+        const int segundos = (jogo && jogo->tempo() > 0 ? jogo->tempo() : 5) + 2;
+        for (int i = 0; i < segundos && falha.isEmpty(); ++i) {
+            m_f.env.clock.advance(1000);
+            verificaJogo();
+        }
+        // Back again: the finger lifts and touches on, where the window was and then OK, say.
+        rato(QEvent::MouseButtonRelease, ponto());
+        for (int i = 0; i < 3 && falha.isEmpty(); ++i) {
+            const QPointF p = alvo();
+            rato(QEvent::MouseButtonPress, p);
+            rato(QEvent::MouseButtonRelease, p);
+            m_f.env.clock.advance(300);
+            verificaJogo();
+        }
+    }
+
+    static bool janelaAberta()
+    {
+        const JogoBase *jogo = jogoEmJogo();
+        return jogo && jogo->child(QStringLiteral("cortina"));
+    }
+
+    // Every mark on the strip comes from an attempt of its own: none is judged twice.
+    void verificaJogo()
+    {
+        const JogoBase *jogo = jogoEmJogo();
+        if (!jogo)
+            return;
+        const QList<int> julgadas = jogo->tentativasJulgadas();
+        if (QSet<int>(julgadas.begin(), julgadas.end()).size() != julgadas.size())
+            return falhou(QStringLiteral("an attempt was judged twice"));
+        const int marcas = jogo->scoreMovie->certos() + jogo->scoreMovie->errados();
+        if (marcas != julgadas.size())
+            falhou(QStringLiteral("%1 marks on the strip for %2 judged attempts").arg(marcas).arg(julgadas.size()));
+    }
+
     void falhou(const QString &o_que)
     {
         falha = QStringLiteral("seed %1, event %2: %3").arg(m_semente).arg(m_evento).arg(o_que);
@@ -141,6 +222,9 @@ private:
 
     void verifica(const Placar &antes)
     {
+        verificaJogo();
+        if (!falha.isEmpty())
+            return;
         if (Main::caminho.isEmpty() || Main::caminho.front().view != m_f.main || Main::caminho.front().label != QStringLiteral("Home"))
             return falhou(QStringLiteral("the path lost its bottom entry (main view, Home)"));
         if (Main::listaUsers.empty() || !Main::listaUsers.front().nome.isEmpty())
@@ -209,6 +293,7 @@ private Q_SLOTS:
         registaJogos();
         ShellFixture f(semente);
         f.start();
+        Main::listaUsers.push_back(veterana());
         for (int i = 1; i <= turma; ++i)
             Main::listaUsers.push_back(UserDados(QStringLiteral("Aluno %1").arg(i), QString::number(1 + i % 8)));
         f.toHome();

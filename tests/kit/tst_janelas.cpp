@@ -89,7 +89,9 @@ private Q_SLOTS:
         QCOMPARE(runs, withAction ? 1 : 0);
     }
 
-    void buttonWorksOnlyOnceTheWindowHasOpened()
+    // The button is wired at the window's second frame, while it still grows: a child who
+    // presses close at once is not ignored for the rest of the opening.
+    void buttonWorksFromTheWindowsSecondFrame()
     {
         Scene s;
         int runs = 0;
@@ -97,9 +99,13 @@ private Q_SLOTS:
         auto *janela = find<MessWindow>(s.cortina());
         janela->closeBut->click();
         QCOMPARE(runs, 0);
-        s.env.clock.advance(300);
-        janela->closeBut->click();
+        s.env.clock.advance(Scheduler::kFrameMs);
+        QCOMPARE(janela->currentFrame(), Janela::kLigada);
+        QVERIFY(janela->scale() < 1);
+        Toque::click(&s.stage, janela->closeBut);
         QCOMPARE(runs, 1);
+        s.env.clock.advance(0);
+        QVERIFY(!s.cortina());
     }
 
     void removeCortinaTakesItAwayWithoutTheAction()

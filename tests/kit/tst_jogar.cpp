@@ -2,11 +2,13 @@
 #include "Button.h"
 #include "CelebracaoMovie.h"
 #include "JogoFixture.h"
+#include "MessWindow.h"
 #include "Procura.h"
 #include "Relogio.h"
 #include "ResultadoMovie.h"
 #include "ScoreMovie.h"
 #include "Sons.h"
+#include "TextField.h"
 #include "TopBar.h"
 
 #include <QGraphicsPathItem>
@@ -226,6 +228,43 @@ private Q_SLOTS:
         f.env.clock.advance(4 * 13000);
         QCOMPARE(f.jogo->currentLabel(), QStringLiteral("Final"));
         QCOMPARE(resultado(f)->classificacao, 0);
+    }
+
+    // An opening message that starts something when closed (the clock, a walk) may be covered by
+    // help: closing the help then does what closing the message would have done, once.
+    void helpOverAMessageKeepsWhatTheMessageWasToStart_data()
+    {
+        QTest::addColumn<bool>("pelaTecla");
+        QTest::addColumn<int>("ajudas");
+        QTest::newRow("help closed by its button") << true << 1;
+        QTest::newRow("help closed outside") << false << 1;
+        QTest::newRow("help asked twice") << true << 2;
+    }
+    void helpOverAMessageKeepsWhatTheMessageWasToStart()
+    {
+        QFETCH(bool, pelaTecla);
+        QFETCH(int, ajudas);
+        JogoFixture f;
+        f.abreJogo()->comAjuda(QStringLiteral("Ajuda"));
+        f.escolheNivel(1);
+        int comecou = 0;
+        f.jogo->showMess(QStringLiteral("Olá"), [&] { ++comecou; });
+        f.env.clock.advance(300);
+        for (int i = 0; i < ajudas; ++i) {
+            Toque::click(f.stage.get(), TopBar::helpBut);
+            f.env.clock.advance(300);
+        }
+        auto *ajuda = procura<MessWindow>(f.jogo);
+        QVERIFY(ajuda);
+        QCOMPARE(ajuda->texto->plain(), QStringLiteral("Ajuda"));
+        QCOMPARE(comecou, 0);
+        if (pelaTecla)
+            Toque::click(f.stage.get(), ajuda->closeBut);
+        else
+            Toque::click(f.stage.get(), QPointF(240, 760));
+        f.env.clock.advance(0);
+        QVERIFY(!f.jogo->child(QStringLiteral("cortina")));
+        QCOMPARE(comecou, 1);
     }
 
     void backDuringACountdownStopsItWithoutJudging()

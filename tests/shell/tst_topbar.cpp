@@ -1,7 +1,10 @@
 #include "Art.h"
 #include "BotaoGeral.h"
 #include "Button.h"
-#include "JogoDeTeste.h"
+#include "Funcoes.h"
+#include "JogoFixture.h"
+#include "Procura.h"
+#include "ResultadoMovie.h"
 #include "MenuOp.h"
 #include "OpcaoGeral.h"
 #include "ShellFixture.h"
@@ -76,6 +79,28 @@ private Q_SLOTS:
         QCOMPARE(f.main->currentLabel(), QStringLiteral("Home"));
         QCOMPARE(Main::caminho.size(), 1);
         QVERIFY(f.stage->isVisible());
+    }
+
+    // The key does what the button does: nothing while a screen has switched the button off,
+    // and a level chooser always starts with back working.
+    void backKeyObeysTheBackButton()
+    {
+        JogoFixture f;
+        JogoDeTeste *jogo = f.abreJogo();
+        f.escolheNivel(1);
+        Funcoes::enableBut(TopBar::backBut, false);
+        QTest::keyClick(f.stage.get(), Qt::Key_Escape);
+        QCOMPARE(jogo->currentLabel(), QStringLiteral("jogo"));
+        QCOMPARE(f.caminho().last(), QStringLiteral("jogo:jogo"));
+        for (int i = 0; i < 5; ++i)
+            jogo->responde(true);
+        f.env.clock.advance(1400);
+        Toque::click(f.stage.get(), procura<ResultadoMovie>(f.main->scene())->avancarBut);
+        f.env.clock.advance(500);
+        QCOMPARE(jogo->currentLabel(), QStringLiteral("inicio"));
+        QVERIFY(TopBar::backBut->inputEnabled());
+        QTest::keyClick(f.stage.get(), Qt::Key_Escape);
+        QCOMPARE(f.main->currentLabel(), QStringLiteral("Games"));
     }
 
     void backWalksThroughAGamesScreens()

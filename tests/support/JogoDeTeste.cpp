@@ -15,9 +15,13 @@ void JogoDeTeste::init()
     JogoBase::init();
 }
 
-void JogoDeTeste::comAjuda()
+void JogoDeTeste::comAjuda(const QString &mensagem)
 {
-    setAjuda([this] { ++ajudas; });
+    setAjuda([this, mensagem] {
+        ++ajudas;
+        if (!mensagem.isEmpty())
+            showMess(mensagem);
+    });
 }
 
 void JogoDeTeste::responde(bool certo)

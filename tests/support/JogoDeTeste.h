@@ -16,7 +16,8 @@ public:
 
     // Answers as a child pressing one of the buttons would.
     void responde(bool certo);
-    void comAjuda();
+    // Help that counts its calls and, given a text, shows it as a message.
+    void comAjuda(const QString &mensagem = {});
 
     Button *certoBut = nullptr;
     Button *erradoBut = nullptr;

@@ -1,4 +1,5 @@
 #include "Button.h"
+#include "ChamarAtencao.h"
 #include "Conta.h"
 #include "JogoAritmetico.h"
 #include "Jogos.h"
@@ -14,6 +15,7 @@
 #include "ShellFixture.h"
 #include "Tabuas.h"
 
+#include <QPointer>
 #include <QTest>
 
 using namespace Aritmetica;
@@ -214,6 +216,118 @@ private Q_SLOTS:
         Toque::click(f.stage.get(), QPointF(20, 120)); // beside the window: nothing changes
         QVERIFY(!procura<NumbOpWind>(f.stage->stageScene()));
         QVERIFY(!c.jogo->okButInst->inputEnabled());
+    }
+
+    // Four wrong answers, the number window opened, the clock left to run out: the fifth wrong
+    // answer ends the level and takes the window with it, so that nothing covers the result's
+    // next button and no touch can write into the sentence that is gone.
+    void aWindowLeftOpenWhenTheLevelEndsGoesWithIt()
+    {
+        Fixture f({1, 1, 1, 1, 1, 0, 0, 0});
+        Crianca c{f};
+        c.abre(0);
+        c.escolheNivel(6); // 12 s
+        for (int i = 0; i < 4; ++i)
+            c.responde(false);
+        c.toca(c.jogo->conta->butEditavel);
+        f.env.clock.advance(300);
+        QPointer<NumbOpWind> janela = procura<NumbOpWind>(f.stage->stageScene());
+        QVERIFY(janela);
+        const QPointF numero = Toque::centre(janela->numeros[0]->but);
+        f.env.clock.advance(13000);
+        QCOMPARE(c.jogo->currentLabel(), QStringLiteral("Final"));
+        QVERIFY(!janela || !janela->scene());
+        QVERIFY(!c.jogo->child(QStringLiteral("cortina")));
+        Toque::click(f.stage.get(), numero);
+        c.continuaDoResultado();
+        QCOMPARE(c.jogo->currentLabel(), QStringLiteral("inicio"));
+        QCOMPARE(f.pontos(0, 6), 0.0);
+    }
+
+    // A right number chosen, the window opened again and the clock left to run out: the attempt
+    // is judged right once; the window closes with the judgement, and neither a late choice nor
+    // OK can score it again.
+    void anAttemptIsJudgedOnceWhateverIsLeftOpen()
+    {
+        Fixture f({1, 1, 1, 1, 1, 0, 0, 0});
+        Crianca c{f};
+        c.abre(0);
+        c.escolheNivel(6);
+        c.preenche(true);
+        QVERIFY(c.jogo->okButInst->inputEnabled());
+        c.toca(c.jogo->conta->butEditavel);
+        f.env.clock.advance(300);
+        QVERIFY(procura<NumbOpWind>(f.stage->stageScene()));
+        f.env.clock.advance(13000);
+        QCOMPARE(c.jogo->scoreMovie->certos(), 1);
+        QVERIFY(!procura<NumbOpWind>(f.stage->stageScene()));
+        QVERIFY(!c.jogo->okButInst->inputEnabled());
+        c.toca(c.jogo->conta->butEditavel);
+        f.env.clock.advance(300);
+        QVERIFY(!procura<NumbOpWind>(f.stage->stageScene()));
+        c.jogo->okButInst->click();
+        f.env.clock.advance(30000); // the clock stays stopped until continue
+        QCOMPARE(c.jogo->scoreMovie->certos() + c.jogo->scoreMovie->errados(), 1);
+        QVERIFY(!c.jogo->relogio->aContar());
+        QVERIFY(c.jogo->avancarBut->inputEnabled());
+        c.toca(c.jogo->avancarBut);
+        QVERIFY(c.jogo->relogio->aContar());
+        QCOMPARE(c.jogo->tentativasJulgadas(), QList<int>{1});
+    }
+
+    // With help there are no boards to take off: the finished sentence stays readable a moment
+    // before the next one, and leaving during that moment draws nothing more.
+    void aRightSentenceWithHelpStaysAMoment()
+    {
+        Fixture f;
+        Crianca c{f};
+        c.abre(1);
+        c.escolheNivel(1);
+        const QList<int> valores = c.jogo->conta->valores;
+        c.responde(true);
+        QCOMPARE(c.jogo->conta->valores, valores);
+        QCOMPARE(int(c.jogo->conta->num_mcs[2]->valor), valores[2]);
+        f.env.clock.advance(1000);
+        QVERIFY(c.jogo->conta->valores != valores || c.jogo->jogadas.size() == 2);
+        QCOMPARE(int(c.jogo->jogadas.size()), 2);
+        c.responde(true);
+        Main::backStep();
+        f.env.clock.advance(3000);
+        QCOMPARE(c.jogo->currentLabel(), QStringLiteral("inicio"));
+        QCOMPARE(int(c.jogo->jogadas.size()), 0);
+    }
+
+    // The continue button is pointed out on the first problem of the first level that has it.
+    void theFirstLevelWithBoardsPointsAtContinue_data()
+    {
+        QTest::addColumn<int>("jogoIndex");
+        QTest::addColumn<int>("nivel");
+        QTest::newRow("Soma") << 0 << 3;
+        QTest::newRow("Subt") << 1 << 3;
+        QTest::newRow("Mult") << 2 << 3;
+        QTest::newRow("Div") << 3 << 2;
+    }
+    void theFirstLevelWithBoardsPointsAtContinue()
+    {
+        QFETCH(int, jogoIndex);
+        QFETCH(int, nivel);
+        Fixture f({1, 1, 1, 1, 1, 0, 0, 0});
+        Crianca c{f};
+        c.abre(jogoIndex);
+        c.escolheNivel(nivel);
+        QVERIFY(!c.jogo->ajuda);
+        c.preenche(true);
+        c.toca(c.jogo->okButInst);
+        for (int t = 0; t < 3000 && !c.jogo->avancarBut->inputEnabled(); t += Scheduler::kFrameMs)
+            f.env.clock.advance(Scheduler::kFrameMs);
+        QVERIFY(c.jogo->avancarBut->inputEnabled());
+        const auto apontaAvancar = [&] {
+            for (QGraphicsItem *item : c.jogo->avancarBut->parentItem()->childItems())
+                if (dynamic_cast<ChamarAtencao *>(item) && item->pos() == c.jogo->avancarBut->pos())
+                    return true;
+            return false;
+        };
+        QVERIFY(apontaAvancar());
     }
 
     void leavingALevelAndComingBackDrawsAFreshPool()

@@ -196,6 +196,38 @@ private Q_SLOTS:
         QCOMPARE(procura<ResultadoMovie>(f.jogo)->classificacao, 0);
     }
 
+    // The clock judges the screen while a finger holds the sign for the last comparison (the
+    // others right): the sign is let go at once and goes home, and neither letting go later
+    // nor OK can score that screen a second time.
+    void aSignHeldWhenTheTimeIsUpIsLetGoAndTheScreenScoresOnce()
+    {
+        Fixture f({1, 1, 1, 1, 1, 0, 0, 0});
+        f.escolheNivel(6);
+        QList<ComparaMovie *> comps = f.jogo->compMcs;
+        for (int i = 0; i < comps.size() - 1; ++i)
+            f.arrasta(f.livre(comps[i]->compStatus), f.lugar(comps[i]));
+        Sinal2 *s = f.livre(comps.last()->compStatus);
+        Toque::press(f.stage.get(), Toque::centre(s->but));
+        Toque::move(f.stage.get(), f.lugar(comps.last()) + QPointF(0, -20));
+        f.env.clock.advance(26000);
+        QCOMPARE(f.jogo->scoreMovie->errados(), 1);
+        QCOMPARE(s->pos(), s->casa());
+        QVERIFY(!s->arrasto->aArrastar());
+        Toque::move(f.stage.get(), f.lugar(comps.last()));
+        Toque::release(f.stage.get(), f.lugar(comps.last()));
+        f.env.clock.advance(400);
+        QVERIFY(!comps.last()->hospede);
+        QVERIFY(!f.jogo->okButInst->inputEnabled());
+        f.jogo->okButInst->click();
+        QCOMPARE(f.jogo->scoreMovie->errados() + f.jogo->scoreMovie->certos(), 1);
+        // The retry is a fresh attempt: the sign can be docked now, and OK judges once more.
+        f.arrasta(f.livre(comps.last()->compStatus), f.lugar(comps.last()));
+        QVERIFY(f.jogo->okButInst->inputEnabled());
+        f.toca(f.jogo->okButInst);
+        QCOMPARE(f.jogo->scoreMovie->certos(), 1);
+        QCOMPARE(f.jogo->tentativasJulgadas(), (QList<int>{1, 2}));
+    }
+
     void helpShowsTheMessageWhilePlaying()
     {
         Fixture f;
