@@ -195,7 +195,6 @@ void JogoBase::depois(int ms, std::function<void()> accao)
 
 void JogoBase::fimAction()
 {
-    fechaProblema();
     Main::tocaTransicao();
     if (relogio) {
         relogio->stopCrono();
@@ -209,6 +208,7 @@ void JogoBase::fimAction()
     gotoAndStop(QStringLiteral("Final"));
 }
 
+// Whatever the screen left behind goes with it: its waits, its windows, a piece in the finger.
 void JogoBase::novoEcra()
 {
     for (Scheduler::Id id : std::exchange(m_esperas, {}))
