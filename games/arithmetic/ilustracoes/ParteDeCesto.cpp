@@ -80,6 +80,7 @@ void ParteDeCesto::pintaTras(QPainter *painter) const
 {
     const Cestos::Forma &f = m_forma;
     const qreal meia = f.largura / 2;
+    // The shadow is as flat as the strokes reach, so that it stays within the basket's bounds.
     painter->setPen(Qt::NoPen);
     painter->setBrush(kSombra);
     painter->drawEllipse(QPointF(0, f.fundo), 0.46 * f.largura, Cestos::kTraco);
@@ -133,7 +134,7 @@ void ParteDeCesto::pintaFrente(QPainter *painter) const
     painter->restore();
 
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(traco(kVimeEscuro, 0.04));
+    painter->setPen(traco(kVimeEscuro, Cestos::kTraco));
     painter->drawPath(corpo);
     const QPainterPath aro = borda(f);
     painter->setPen(traco(kVimeEscuro, kGrossuraBorda));

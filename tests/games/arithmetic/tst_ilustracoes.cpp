@@ -389,18 +389,23 @@ private Q_SLOTS:
         contaveis({&cesto}, cesto.mapRectToScene(cesto.forma.limites()), n, 0);
     }
 
-    void aBasketRefillsWithTheDivisionsOranges()
+    void aRefilledBasketTakesTheShapeOfItsNewHeap()
     {
         TestEnv env;
         CestoDeFruta cesto;
         cesto.poeLaranjas(15);
+        const QRectF alta = desenhoDoCesto(&cesto);
         cesto.poeLaranjas(4);
         QCOMPARE(laranjas(&cesto), 4);
         Clip *laranja = peca(cesto.laranjas, 0);
         QCOMPARE(laranja->lookId(), QStringLiteral("laranja"));
         QCOMPARE(laranja->currentFrame(), 1);
-        contaveis({&cesto}, cesto.mapRectToScene(cesto.forma.limites()), 4, 0);
-        QCOMPARE(cesto.forma.largura, Cestos::forma(4, 5).largura);
+        // One row of four needs a lower handle and a narrower rim than three rows of five.
+        const QRectF baixa = desenhoDoCesto(&cesto);
+        QCOMPARE(baixa, Cestos::forma(4, 5).limites());
+        QVERIFY(baixa.height() < alta.height());
+        QVERIFY(baixa.width() < alta.width());
+        contaveis({&cesto}, baixa, 4, 0);
     }
 
     void theLayoutGivesTheOrangesTheLargestPlace_data()
