@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kFrameBudgetMs = 16;
 constexpr int kStillFrames = 20;
-constexpr int kSoma = 0, kDiv = 3, kCompara = 4;
+constexpr int kSoma = 0, kMult = 2, kDiv = 3, kCompara = 4;
 
 // Paints the whole window into an image of its size, the way the view paints a frame, and
 // says how much CPU that took.
@@ -113,6 +113,18 @@ void result(const Bench &b, ClockedApp &c, Camera &camera)
     c.route.back();
 }
 
+void multiplication(const Bench &b, ClockedApp &c, Camera &camera)
+{
+    auto *jogo = static_cast<JogoAritmetico *>(c.route.openGame(kMult));
+    c.route.playLevel(jogo, 1);
+    // The fullest picture there is: nine baskets, and 25 oranges chosen for each.
+    jogo->ilustracao->setNewIlustracao({9, 25, 225}, {false, true, false});
+    jogo->ilustracao->mudaNumero(25, 1);
+    b.report.add(still(QStringLiteral("multiplication picture, 9 baskets of 25 oranges"), camera));
+    c.route.back();
+    c.route.back();
+}
+
 void division(const Bench &b, ClockedApp &c, Camera &camera)
 {
     auto *jogo = static_cast<JogoAritmetico *>(c.route.openGame(kDiv));
@@ -167,6 +179,8 @@ void benchFrames(const Bench &b)
     b.report.add(still(QStringLiteral("level chooser"), camera));
     c.route.back();
     result(b, c, camera);
+    c.route.toGamesList(1);
+    multiplication(b, c, camera);
     c.route.toGamesList(1);
     division(b, c, camera);
     c.route.toGamesList(1);

@@ -1,37 +1,27 @@
 #include "CestoDeFruta.h"
 
 #include "IlustracaoDeNumero.h"
-#include "Random.h"
-#include "Services.h"
+#include "ParteDeCesto.h"
 
-#include <array>
+#include <algorithm>
 
 namespace {
 
-// Twelve places that fill the basket from its middle outwards and then upwards.
-constexpr std::array<QPointF, 12> kLugares{{
-    {0, 0}, {-37, -1}, {35, 7}, {-72, -11}, {72, 2}, {-5, -30},
-    {-41, -31}, {33, -26}, {67, -37}, {10, -55}, {-30, -55}, {44, -54},
-}};
-
-Clip *novaParte(const QString &id, QGraphicsItem *parent)
-{
-    auto *parte = new Clip(parent);
-    parte->setLook(QStringLiteral("aritmetica"), id);
-    parte->setAcceptedMouseButtons(Qt::NoButton);
-    return parte;
-}
+// An orange fills this much of its place, its drawing's margins included, so that neighbours
+// stay apart.
+constexpr qreal kOcupa = 0.97;
 
 } // namespace
 
 CestoDeFruta::CestoDeFruta(Fruta f, QGraphicsItem *parent) : Clip(parent), fruta(f)
 {
     setAcceptedMouseButtons(Qt::NoButton);
-    novaParte(QStringLiteral("cesto_de_fruta_tras"), this);
-    laranjas = novaParte(QString(), this);
+    tras = new ParteDeCesto(ParteDeCesto::Lado::Tras, this);
+    laranjas = new Clip(this);
+    laranjas->setAcceptedMouseButtons(Qt::NoButton);
     setName(laranjas, QStringLiteral("laranjas"));
-    novaParte(QStringLiteral("cesto_de_fruta_frente"), this);
-    gotoAndStop(1);
+    frente = new ParteDeCesto(ParteDeCesto::Lado::Frente, this);
+    poeLaranjas(0);
 }
 
 Clip *CestoDeFruta::novaLaranja(QGraphicsItem *parent)
@@ -48,24 +38,32 @@ Clip *CestoDeFruta::novaFruta()
 {
     if (fruta == Fruta::Laranja)
         return novaLaranja(laranjas);
-    Clip *bola = IlustracaoDeNumero::novaBola(QStringLiteral("laranja"), laranjas);
-    bola->setScale(0.45);
-    return bola;
+    return IlustracaoDeNumero::novaBola(QStringLiteral("laranja"), laranjas);
 }
 
-void CestoDeFruta::poeLaranjas(int n)
+void CestoDeFruta::poeLaranjas(int n, int porLinha)
 {
+    forma = Cestos::forma(n, porLinha);
+    tras->molda(forma);
+    frente->molda(forma);
     const QList<QGraphicsItem *> antigas = laranjas->childItems();
     for (QGraphicsItem *laranja : antigas)
         Clip::discard(laranja);
-    for (int i = 0; i < n; ++i) {
+    for (const QPointF &lugar : Cestos::lugares(n, porLinha)) {
         Clip *laranja = novaFruta();
-        if (i < int(kLugares.size())) {
-            laranja->setPos(kLugares[i]);
-        } else {
-            const qreal x = -80 + 160 * Services::random().real();
-            const qreal y = 10 - 80 * Services::random().real();
-            laranja->setPos(x, y);
-        }
+        const QSizeF lado = laranja->boundingRect().size();
+        laranja->setScale(kOcupa / std::max(lado.width(), lado.height()));
+        laranja->setPos(lugar);
     }
+}
+
+Cestos::Arranjo CestoDeFruta::dispoe(const QList<CestoDeFruta *> &cestos, int n, const QSizeF &caixa)
+{
+    const Cestos::Arranjo arranjo = Cestos::arranja(int(cestos.size()), n, caixa);
+    for (int i = 0; i < cestos.size(); ++i) {
+        cestos[i]->setPos(arranjo.cestos[i]);
+        cestos[i]->setScale(arranjo.passo);
+        cestos[i]->poeLaranjas(n, arranjo.porLinha);
+    }
+    return arranjo;
 }

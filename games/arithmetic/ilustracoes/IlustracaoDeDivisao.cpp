@@ -28,7 +28,6 @@ void IlustracaoDeDivisao::config(int dividendo, int divisor, qreal largura, qrea
     h = altura;
     laranjasPorLinha = dividendo > 45 ? 20 : 15;
     escalaLaranja = w / 700;
-    escalaCesto = w / 1000;
     for (Clip *camada : {camadaLaranjas, camadaCestos}) {
         const QList<QGraphicsItem *> pecas = camada->childItems();
         for (QGraphicsItem *peca : pecas)
@@ -46,19 +45,15 @@ void IlustracaoDeDivisao::config(int dividendo, int divisor, qreal largura, qrea
         laranja->setPos(meiaLaranja + espaco * (i % laranjasPorLinha), meiaLaranja + (i / laranjasPorLinha) * espaco);
         laranjas << laranja;
     }
-    const QSizeF cesto(CestoDeFruta::kLargura * escalaCesto, CestoDeFruta::kAltura * escalaCesto);
-    for (int i = 0; i < divisor; ++i) {
-        auto *c = new CestoDeFruta(CestoDeFruta::Fruta::Laranja, camadaCestos);
-        c->setScale(escalaCesto);
-        c->setPos(cesto.width() / 2 + 100 * (i % cestosPorLinha), cesto.height() / 2 + (i / cestosPorLinha) * 50);
-        cestos << c;
-    }
-
     centra(camadaLaranjas, QSizeF(2 * meiaLaranja, 2 * meiaLaranja), -h / 4);
-    centra(camadaCestos, cesto, h / 4);
+
+    camadaCestos->setPos(0, h / 4);
+    for (int i = 0; i < divisor; ++i)
+        cestos << new CestoDeFruta(CestoDeFruta::Fruta::Laranja, camadaCestos);
+    arranjo = CestoDeFruta::dispoe(cestos, 0, QSizeF(w, h / 2));
 }
 
-// Fits the layer into its half of the box, shrinking and never enlarging it, and centres it there.
+// Fits the heap into its half of the box, shrinking and never enlarging it, and centres it there.
 void IlustracaoDeDivisao::centra(Clip *camada, const QSizeF &lado, qreal centroY)
 {
     QRectF caixa;
@@ -73,9 +68,10 @@ void IlustracaoDeDivisao::centra(Clip *camada, const QSizeF &lado, qreal centroY
 
 void IlustracaoDeDivisao::mudaValorQ(int q)
 {
+    // The baskets are laid out again, in the lower half: how large they can be depends on what they hold.
+    arranjo = CestoDeFruta::dispoe(cestos, q, QSizeF(w, h / 2));
     QList<Clip *> nosCestos;
     for (CestoDeFruta *cesto : std::as_const(cestos)) {
-        cesto->poeLaranjas(q);
         for (QGraphicsItem *laranja : cesto->laranjas->childItems())
             nosCestos << static_cast<Clip *>(laranja);
     }

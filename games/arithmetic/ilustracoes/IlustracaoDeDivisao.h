@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArranjoDeCestos.h"
 #include "Clip.h"
 
 #include <QList>
@@ -13,7 +14,6 @@ class IlustracaoDeDivisao : public Clip {
 public:
     static constexpr qreal kLadoLaranja = 54;
     static constexpr qreal espaco = 35;
-    static constexpr int cestosPorLinha = 5;
     static constexpr qreal kOpacidadeDada = 0.3;
 
     explicit IlustracaoDeDivisao(QGraphicsItem *parent = nullptr);
@@ -25,9 +25,9 @@ public:
     qreal h = 0;
     int laranjasPorLinha = 15;
     qreal escalaLaranja = 1;
-    qreal escalaCesto = 1;
     QList<Clip *> laranjas; // the heap, in order
     QList<CestoDeFruta *> cestos;
+    Cestos::Arranjo arranjo; // the baskets' layout in the lower half
     Clip *camadaLaranjas = nullptr;
     Clip *camadaCestos = nullptr;
 

@@ -1,30 +1,26 @@
 #pragma once
 
+#include "ArranjoDeCestos.h"
 #include "Clip.h"
 
 #include <QList>
-#include <QPointF>
 
 class CestoDeFruta;
 
-// A product as baskets that each hold the same number of oranges, spread over a box centred on
-// the origin: up to eight on a balanced pattern, any more at random places.
+// A product as baskets that each hold the same number of oranges, laid out in a box centred on
+// the origin so that the child can count the baskets and the oranges in each (Cestos::arranja).
 class IlustracaoDeProduto : public Clip {
     Q_OBJECT
 public:
-    static constexpr int kPosicoes = 200;
-
     explicit IlustracaoDeProduto(QGraphicsItem *parent = nullptr);
 
     void config(int a, int b, qreal largura, qreal altura);
+    // The baskets are laid out again: how large they can be depends on what they hold.
     void mudaValorB(int b);
-
-    // The pattern's places, as fractions of the half box.
-    static const QList<QPointF> base;
 
     qreal w = 0;
     qreal h = 0;
     int nLaranjas = 0;
     QList<CestoDeFruta *> cestos;
-    QList<QPointF> posicoes;
+    Cestos::Arranjo arranjo;
 };

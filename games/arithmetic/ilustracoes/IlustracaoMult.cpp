@@ -8,9 +8,9 @@ namespace {
 constexpr qreal kCestosW = 400, kCestosH = 200;
 constexpr qreal kProdutoW = 400, kProdutoH = 110;
 constexpr int kCorProduto = 6;
-// The baskets reach higher than the pattern's centre (oranges heap above the rims) and the sign
-// must stay clear of the product's balls, so the rows are set below the middle of their panels.
-constexpr qreal kCestosY = -60;
+// The baskets' box stands in the middle of its panel; the sign must stay clear of the product's
+// balls, so their row is set below the middle of its panel.
+constexpr qreal kCestosY = -75;
 constexpr qreal kIgualY = 55;
 constexpr qreal kProdutoY = 138;
 }

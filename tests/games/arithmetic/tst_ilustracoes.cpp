@@ -1,3 +1,5 @@
+#include "ArranjoDeCestos.h"
+#include "Art.h"
 #include "Button.h"
 #include "CestoDeFruta.h"
 #include "IlustracaoDeDivisao.h"
@@ -7,8 +9,15 @@
 #include "IlustracaoMult.h"
 #include "IlustracaoSoma.h"
 #include "IlustracaoSubt.h"
+#include "JogoAritmetico.h"
+#include "Jogos.h"
+#include "LevelChooser.h"
+#include "Modulos.h"
+#include "NivelItem.h"
+#include "ParteDeCesto.h"
+#include "Procura.h"
+#include "ShellFixture.h"
 #include "Sinal.h"
-#include "TestEnv.h"
 
 #include <QTest>
 #include <memory>
@@ -36,6 +45,67 @@ QRectF alcance(const Clip *camada, QSizeF lado)
         caixa |= QRectF(p->pos() - QPointF(lado.width(), lado.height()) / 2, lado);
     return camada->mapRectToParent(caixa);
 }
+
+// A basket's own drawing, without the fruit it holds, on the screen.
+QRectF desenhoDoCesto(const CestoDeFruta *c) { return c->tras->sceneBoundingRect() | c->frente->sceneBoundingRect(); }
+
+// What a child needs to count the baskets and the oranges in each: the baskets apart and inside
+// their box, each holding `porCesto` oranges inside its drawing and apart from one another, each
+// orange drawn at least `minimo` across on the screen.
+void contaveis(const QList<CestoDeFruta *> &cestos, const QRectF &caixa, int porCesto, qreal minimo)
+{
+    const QRectF dentro = caixa.adjusted(-1e-9, -1e-9, 1e-9, 1e-9);
+    for (int i = 0; i < cestos.size(); ++i) {
+        const QRectF cesto = desenhoDoCesto(cestos[i]);
+        QVERIFY2(dentro.contains(cesto), qPrintable(QStringLiteral("basket %1 leaves its box").arg(i)));
+        for (int j = i + 1; j < cestos.size(); ++j)
+            QVERIFY2(!cesto.intersects(desenhoDoCesto(cestos[j])), qPrintable(QStringLiteral("baskets %1 and %2").arg(i).arg(j)));
+        const QList<QGraphicsItem *> fruta = cestos[i]->laranjas->childItems();
+        QCOMPARE(int(fruta.size()), porCesto);
+        for (int k = 0; k < fruta.size(); ++k) {
+            const QRectF laranja = fruta[k]->sceneBoundingRect();
+            QVERIFY2(cesto.contains(laranja), qPrintable(QStringLiteral("orange %1 of basket %2 sticks out").arg(k).arg(i)));
+            for (int m = k + 1; m < fruta.size(); ++m)
+                QVERIFY2(!laranja.intersects(fruta[m]->sceneBoundingRect()), qPrintable(QStringLiteral("oranges %1 and %2").arg(k).arg(m)));
+            const qreal margem = Art::kMargem;
+            const QRectF desenho = fruta[k]->mapRectToScene(fruta[k]->boundingRect().adjusted(margem, margem, -margem, -margem));
+            QVERIFY2(desenho.width() >= minimo, qPrintable(QStringLiteral("an orange %1 across").arg(desenho.width())));
+        }
+    }
+}
+
+// The box the baskets of a product must keep to, on the screen.
+QRectF caixaDosCestos(const IlustracaoDeProduto *p) { return p->mapRectToScene(QRectF(-p->w / 2, -p->h / 2, p->w, p->h)); }
+QRectF caixaDosCestos(const IlustracaoDeDivisao *d)
+{
+    return d->camadaCestos->mapRectToScene(QRectF(-d->w / 2, -d->h / 4, d->w, d->h / 2));
+}
+
+// The smallest an orange may be drawn, across, on the logical screen. The games show their
+// pictures shrunk (the multiplication's to 0.72), so the fullest ones, nine baskets of 25 in
+// 400 by 200 and fifteen of seven in 450 by 125, leave a little over 9 for each orange.
+constexpr qreal kLegivel = 9;
+
+// An arithmetic game on the real screen at its first level, played with the picture showing.
+struct NoEcra : ShellFixture {
+    explicit NoEcra(const QString &nome)
+    {
+        registaJogos();
+        start();
+        toHome();
+        Main::caminho.push_back({main, QStringLiteral("Games")});
+        main->gotoAndStop(QStringLiteral("Games"));
+        Main::GameNumb = int(QStringList{"Soma", "Subt", "Mult", "Div"}.indexOf(nome));
+        main->gotoAndStop(QStringLiteral("Jogar"));
+        env.clock.advance(1000);
+        jogo = static_cast<JogoAritmetico *>(main->loaders[size_t(Main::GameNumb)].data());
+        Toque::click(stage.get(), procura<LevelChooser>(jogo)->niveis[0]->but);
+        env.clock.advance(1500);
+    }
+    ~NoEcra() { Modulos::limpa(); }
+
+    JogoAritmetico *jogo = nullptr;
+};
 
 std::unique_ptr<Ilustracao> nova(const QString &tipo)
 {
@@ -238,40 +308,32 @@ private Q_SLOTS:
         QCOMPARE(cruzes(subt.AmenosB), 0);
     }
 
-    void multiplicationSpreadsBasketsOverTheBox()
+    void multiplicationShowsBasketsAndTheProduct()
     {
         TestEnv env;
         IlustracaoMult mult;
         mult.setNewIlustracao({9, 3, 27}, {false, false, true});
         IlustracaoDeProduto *p = mult.AvezesB;
+        QCOMPARE(QSizeF(p->w, p->h), QSizeF(400, 200));
         QCOMPARE(p->cestos.size(), 9);
-        QCOMPARE(p->posicoes.size(), IlustracaoDeProduto::kPosicoes);
-        QList<QPointF> padrao;
-        for (const QPointF &b : IlustracaoDeProduto::base)
-            padrao << QPointF(int(b.x() * 200), int(b.y() * 100));
-        QList<QPointF> primeiros = p->posicoes.mid(0, 8);
-        QVERIFY(primeiros != padrao); // shuffled
-        for (const QPointF &b : padrao)
-            QVERIFY(primeiros.removeOne(b));
-        for (const QPointF &q : p->posicoes.mid(8)) {
-            QVERIFY(q.x() >= -200 && q.x() < 200);
-            QVERIFY(q.y() >= -100 && q.y() < 100);
-        }
-        for (int i = 0; i < 9; ++i) {
-            CestoDeFruta *c = p->cestos[i];
-            QCOMPARE(c->pos(), p->posicoes[i]);
-            QCOMPARE(c->scale(), 0.5);
+        QList<QPointF> sitios;
+        for (CestoDeFruta *c : p->cestos) {
             QCOMPARE(laranjas(c), 3);
-            Clip *bola = peca(c->laranjas, 0);
-            QCOMPARE(bola->currentLabel(), QStringLiteral("laranja"));
-            QCOMPARE(bola->scale(), 0.45);
+            QCOMPARE(peca(c->laranjas, 0)->currentLabel(), QStringLiteral("laranja"));
+            QCOMPARE(c->scale(), p->arranjo.passo);
+            sitios << c->pos();
         }
+        QCOMPARE(sitios, p->arranjo.cestos);
         QCOMPARE(bolas(mult.C), 0);
         QCOMPARE(mult.C->escalaBola, 0.3);
         mult.mudaNumero(26, 2);
         QCOMPARE(bolas(mult.C), 26);
         QCOMPARE(peca(mult.C->camadaBolas, 0)->currentLabel(), QStringLiteral("6"));
         QCOMPARE(QSizeF(mult.C->w, mult.C->h), QSizeF(400, 110));
+        // The same sentence again looks the same: nothing in the picture is left to chance.
+        mult.setNewIlustracao({9, 3, 27}, {false, false, true});
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(p->cestos[i]->pos(), sitios[i]);
     }
 
     void multiplicationFillsEmptyBasketsWithTheChosenFactor()
@@ -292,32 +354,94 @@ private Q_SLOTS:
         QCOMPARE(mult.AvezesB->childItems().size(), 2);
     }
 
-    void aBasketFillsFixedPlacesThenRandomOnes()
+    void orangesStandInRowsOfFiveFromTheBottom_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("porLinha");
+        QTest::addColumn<QList<QPointF>>("lugares");
+        QTest::newRow("fewer than five") << 3 << 5 << QList<QPointF>{{-1, -0.25}, {0, -0.25}, {1, -0.25}};
+        QTest::newRow("a second row begun")
+            << 7 << 5
+            << QList<QPointF>{{-2, -0.25}, {-1, -0.25}, {0, -0.25}, {1, -0.25}, {2, -0.25}, {-2, -1.25}, {-1, -1.25}};
+        QTest::newRow("two fives to a row, a little apart")
+            << 12 << 10
+            << QList<QPointF>{{-4.7, -0.25}, {-3.7, -0.25}, {-2.7, -0.25}, {-1.7, -0.25}, {-0.7, -0.25}, {0.7, -0.25},
+                              {1.7, -0.25},  {2.7, -0.25},  {3.7, -0.25},  {4.7, -0.25},  {-4.7, -1.25}, {-3.7, -1.25}};
+        QTest::newRow("empty") << 0 << 5 << QList<QPointF>{};
+    }
+    void orangesStandInRowsOfFiveFromTheBottom()
+    {
+        QFETCH(int, n);
+        QFETCH(int, porLinha);
+        QFETCH(QList<QPointF>, lugares);
+        const QList<QPointF> dados = Cestos::lugares(n, porLinha);
+        QCOMPARE(dados.size(), lugares.size());
+        for (int i = 0; i < dados.size(); ++i)
+            QVERIFY2((dados[i] - lugares[i]).manhattanLength() < 1e-9, qPrintable(QString::number(i)));
+
+        TestEnv env;
+        CestoDeFruta cesto(CestoDeFruta::Fruta::Bola);
+        QCOMPARE(cesto.child(QStringLiteral("laranjas")), cesto.laranjas);
+        cesto.poeLaranjas(n, porLinha);
+        QCOMPARE(laranjas(&cesto), n);
+        for (int i = 0; i < n; ++i)
+            QCOMPARE(peca(cesto.laranjas, i)->pos(), dados[i]);
+        contaveis({&cesto}, cesto.mapRectToScene(cesto.forma.limites()), n, 0);
+    }
+
+    void aRefilledBasketTakesTheShapeOfItsNewHeap()
     {
         TestEnv env;
         CestoDeFruta cesto;
-        QCOMPARE(cesto.child(QStringLiteral("laranjas")), cesto.laranjas);
-        const QList<QPointF> fixos{{0, 0}, {-37, -1}, {35, 7}, {-72, -11}, {72, 2}, {-5, -30},
-                                   {-41, -31}, {33, -26}, {67, -37}, {10, -55}, {-30, -55}, {44, -54}};
-        QList<QPointF> aleatorios;
-        for (int vez = 0; vez < 2; ++vez) {
-            cesto.poeLaranjas(15);
-            QCOMPARE(laranjas(&cesto), 15);
-            for (int i = 0; i < 12; ++i)
-                QCOMPARE(peca(cesto.laranjas, i)->pos(), fixos[i]);
-            for (int i = 12; i < 15; ++i) {
-                const QPointF q = peca(cesto.laranjas, i)->pos();
-                QVERIFY(q.x() >= -80 && q.x() < 80);
-                QVERIFY(q.y() > -70 && q.y() <= 10);
-                QVERIFY(!aleatorios.contains(q)); // drawn anew each time
-                aleatorios << q;
-            }
-        }
+        cesto.poeLaranjas(15);
+        const QRectF alta = desenhoDoCesto(&cesto);
+        cesto.poeLaranjas(4);
+        QCOMPARE(laranjas(&cesto), 4);
         Clip *laranja = peca(cesto.laranjas, 0);
+        QCOMPARE(laranja->lookId(), QStringLiteral("laranja"));
         QCOMPARE(laranja->currentFrame(), 1);
-        QCOMPARE(laranja->scale(), 1.0);
-        cesto.poeLaranjas(2);
-        QCOMPARE(laranjas(&cesto), 2);
+        // One row of four needs a lower handle and a narrower rim than three rows of five.
+        const QRectF baixa = desenhoDoCesto(&cesto);
+        QCOMPARE(baixa, Cestos::forma(4, 5).limites());
+        QVERIFY(baixa.height() < alta.height());
+        QVERIFY(baixa.width() < alta.width());
+        contaveis({&cesto}, baixa, 4, 0);
+    }
+
+    void theLayoutGivesTheOrangesTheLargestPlace_data()
+    {
+        QTest::addColumn<int>("nCestos");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QSizeF>("caixa");
+        QTest::addColumn<int>("porLinha");
+        QTest::addColumn<QList<int>>("filas"); // baskets in each row, top first
+        QTest::newRow("nine baskets of 25") << 9 << 25 << QSizeF(400, 200) << 5 << QList<int>{5, 4};
+        QTest::newRow("nine baskets of 11") << 9 << 11 << QSizeF(400, 200) << 5 << QList<int>{3, 3, 3};
+        QTest::newRow("two baskets of 25") << 2 << 25 << QSizeF(400, 200) << 5 << QList<int>{2};
+        QTest::newRow("five baskets of 10") << 5 << 10 << QSizeF(400, 200) << 5 << QList<int>{3, 2};
+        QTest::newRow("a hundred in one low basket") << 1 << 100 << QSizeF(450, 125) << 20 << QList<int>{1};
+        QTest::newRow("no baskets") << 0 << 5 << QSizeF(400, 200) << 5 << QList<int>{};
+    }
+    void theLayoutGivesTheOrangesTheLargestPlace()
+    {
+        QFETCH(int, nCestos);
+        QFETCH(int, n);
+        QFETCH(QSizeF, caixa);
+        QFETCH(int, porLinha);
+        QFETCH(QList<int>, filas);
+        const Cestos::Arranjo a = Cestos::arranja(nCestos, n, caixa);
+        QCOMPARE(a.porLinha, porLinha);
+        QCOMPARE(a.cestos.size(), nCestos);
+        QList<int> contadas;
+        for (int i = 0; i < a.cestos.size(); ++i) {
+            if (i == 0 || a.cestos[i].y() != a.cestos[i - 1].y())
+                contadas << 0;
+            ++contadas.back();
+        }
+        QCOMPARE(contadas, filas);
+        // A shorter last row stands in the middle.
+        if (filas.size() > 1 && filas.back() < filas.front())
+            QCOMPARE(a.cestos.back().x() + a.cestos[nCestos - filas.back()].x(), 0.0);
     }
 
     void divisionLaysTheHeapAboveTheBaskets_data()
@@ -347,19 +471,17 @@ private Q_SLOTS:
         QCOMPARE(d->laranjas[ultima]->pos(),
                  QPointF(lado / 2 + 35 * (ultima % porLinha), lado / 2 + 35 * (ultima / porLinha)));
         QCOMPARE(d->laranjas[ultima]->scale(), 450.0 / 700);
-        QCOMPARE(d->cestos[divisor - 1]->pos(),
-                 QPointF(90 / 2.0 + 100 * ((divisor - 1) % 5), 58.5 / 2 + 50 * ((divisor - 1) / 5)));
-        QCOMPARE(d->cestos[0]->scale(), 0.45);
-        for (CestoDeFruta *c : d->cestos)
-            QCOMPARE(laranjas(c), 0);
-        const QRectF monte = alcance(d->camadaLaranjas, {lado, lado});
-        const QRectF fila = alcance(d->camadaCestos, {90, 58.5});
-        QCOMPARE(monte.center(), QPointF(0, -250 / 4.0));
-        QCOMPARE(fila.center(), QPointF(0, 250 / 4.0));
-        for (const QRectF &r : {monte, fila}) {
-            QVERIFY(r.width() <= 450 + 1e-9);
-            QVERIFY(r.height() <= 125 + 1e-9);
+        for (int i = 0; i < divisor; ++i) {
+            QCOMPARE(d->cestos[i]->pos(), d->arranjo.cestos[i]);
+            QCOMPARE(d->cestos[i]->scale(), d->arranjo.passo);
         }
+        // Empty baskets, laid out in the lower half.
+        contaveis(d->cestos, d->camadaCestos->mapRectToScene(QRectF(-225, -125 / 2.0, 450, 125)), 0, 0);
+        const QRectF monte = alcance(d->camadaLaranjas, {lado, lado});
+        QCOMPARE(monte.center(), QPointF(0, -250 / 4.0));
+        QVERIFY(monte.width() <= 450 + 1e-9);
+        QVERIFY(monte.height() <= 125 + 1e-9);
+        QCOMPARE(d->camadaCestos->pos(), QPointF(0, 250 / 4.0));
     }
 
     void divisionSharesTheHeapIntoTheBaskets_data()
@@ -409,6 +531,70 @@ private Q_SLOTS:
         div.mudaNumero(1, 3);
         div.mudaNumero(2, 3);
         QCOMPARE(quadro(), antes);
+    }
+
+    // Seen playing: the baskets overlapped and their oranges lay heaped, too many to count.
+    void everyBasketAndEveryOrangeCanBeCounted_data()
+    {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<bool>("escolhido"); // b is the child's choice for empty baskets
+        QTest::newRow("1 x 1") << 1 << 1 << false;
+        QTest::newRow("5 x 10") << 5 << 10 << false;
+        QTest::newRow("9 x 10") << 9 << 10 << false;
+        QTest::newRow("9 x 11") << 9 << 11 << false;
+        QTest::newRow("9 x 25, chosen") << 9 << 25 << true;
+        QTest::newRow("2 x 25") << 2 << 25 << false;
+        QTest::newRow("4 x 20, chosen") << 4 << 20 << true;
+        QTest::newRow("4 x 25") << 4 << 25 << false;
+        QTest::newRow("no baskets") << 0 << 7 << false;
+        QTest::newRow("empty baskets") << 6 << 0 << false;
+        QTest::newRow("none chosen yet") << 9 << 0 << true;
+    }
+    void everyBasketAndEveryOrangeCanBeCounted()
+    {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(bool, escolhido);
+        NoEcra f(QStringLiteral("Mult"));
+        auto *mult = static_cast<IlustracaoMult *>(f.jogo->ilustracao);
+        mult->setNewIlustracao({a, b, a * b}, {false, escolhido, !escolhido});
+        if (escolhido)
+            mult->mudaNumero(b, 1);
+        QCOMPARE(mult->AvezesB->cestos.size(), a);
+        contaveis(mult->AvezesB->cestos, caixaDosCestos(mult->AvezesB), b, kLegivel);
+    }
+
+    void everySentenceOfThePoolsCanBeCounted()
+    {
+        NoEcra f(QStringLiteral("Mult"));
+        auto *mult = static_cast<IlustracaoMult *>(f.jogo->ilustracao);
+        for (int dificuldade = 0; dificuldade <= 3; ++dificuldade)
+            for (const Aritmetica::Par &par : Aritmetica::jogadasPossiveis(Aritmetica::Operacao::Mult, dificuldade, false)) {
+                const int a = par[1], b = par[0];
+                mult->setNewIlustracao({a, b, a * b}, {false, false, true});
+                contaveis(mult->AvezesB->cestos, caixaDosCestos(mult->AvezesB), b, kLegivel);
+                if (QTest::currentTestFailed())
+                    QFAIL(qPrintable(QStringLiteral("%1 x %2").arg(a).arg(b)));
+            }
+    }
+
+    void everyShareOfTheDivisionPoolsCanBeCounted()
+    {
+        NoEcra f(QStringLiteral("Div"));
+        auto *div = static_cast<IlustracaoDiv *>(f.jogo->ilustracao);
+        for (int dificuldade = 1; dificuldade <= 2; ++dificuldade)
+            for (const Aritmetica::Par &par : Aritmetica::jogadasPossiveis(Aritmetica::Operacao::Div, dificuldade, false)) {
+                const int dividendo = par[0], divisor = par[1];
+                div->setNewIlustracao({dividendo, divisor, 0, 0}, {false, false, true, true});
+                // The right quotient, and one too many, whose extra oranges are crossed out.
+                for (const int q : {dividendo / divisor, dividendo / divisor + 1}) {
+                    div->mudaNumero(q, 2);
+                    contaveis(div->AdivB->cestos, caixaDosCestos(div->AdivB), q, kLegivel);
+                    if (QTest::currentTestFailed())
+                        QFAIL(qPrintable(QStringLiteral("%1 / %2, %3 each").arg(dividendo).arg(divisor).arg(q)));
+                }
+            }
     }
 
     void panelsFadeAndSignsShowAsThePictureShows_data()
