@@ -157,8 +157,13 @@ void MaiorMenorIgual::larga(Sinal2 *s, QPointF scenePos, bool interrompido)
 
 void MaiorMenorIgual::ligaSinais(bool on)
 {
+    // The docked signs are the answer being judged: they lock without fading, so that it stays
+    // readable; the piles fade.
     for (Sinal2 *s : std::as_const(sinaisMcs))
-        Funcoes::enableBut(s->but, on);
+        if (s->hospede)
+            s->but->setInputEnabled(on);
+        else
+            Funcoes::enableBut(s->but, on);
 }
 
 void MaiorMenorIgual::validarAccao()

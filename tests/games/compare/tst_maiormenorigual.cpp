@@ -240,6 +240,39 @@ private Q_SLOTS:
         }
     }
 
+    // The pile's signs fade while the answer is judged; the answer itself stays as it was.
+    void dockedSignsStayReadableWhileTheyAreLocked()
+    {
+        Fixture f;
+        f.escolheNivel(2);
+        f.responde(false);
+        f.env.clock.advance(40);
+        for (const Sinal2 *s : std::as_const(f.jogo->sinaisMcs))
+            if (s->hospede) {
+                QVERIFY(s->but->inputEnabled()); // free again to be moved
+                QCOMPARE(s->but->opacity(), 1.0);
+            }
+        f.env.clock.advance(400);
+        for (ComparaMovie *c : std::as_const(f.jogo->compMcs))
+            f.arrasta(f.livre(c->compStatus), f.lugar(c));
+        f.toca(f.jogo->okButInst);
+        for (int ms = 0; ms < 400; ms += 40) {
+            f.env.clock.advance(40);
+            for (const Sinal2 *s : std::as_const(f.jogo->sinaisMcs)) {
+                QVERIFY(!s->but->inputEnabled());
+                if (s->hospede)
+                    QCOMPARE(s->but->opacity(), 1.0);
+            }
+        }
+        int nosMontes = 0;
+        for (const Sinal2 *s : std::as_const(f.jogo->sinaisMcs))
+            if (!s->hospede) {
+                QCOMPARE(s->but->opacity(), 0.2);
+                ++nosMontes;
+            }
+        QCOMPARE(nosMontes, 2 * int(f.jogo->compMcs.size()));
+    }
+
     void aSignIsHeldInsideItsArea()
     {
         QCOMPARE(Arrasto::limita(QPointF(-300, 600), MaiorMenorIgual::kLimitesArrasto), QPointF(-200, 450));
