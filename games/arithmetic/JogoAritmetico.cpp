@@ -15,11 +15,16 @@
 using namespace Aritmetica;
 
 namespace {
-const QPointF kSitioIlustracao(240, 238);
-// The picture fits between the top bar and the sentence: multiplication's is the tallest.
-constexpr qreal kAlturaIlustracao = 285;
-const QPointF kSitioConta(240, 400);
-constexpr qreal kYBotoes = 645;
+// From the top bar down: the picture (covered by its boards), the sentence, OK and continue
+// with the clock beside them, the score strip; none over another.
+const QPointF kSitioIlustracao(240, 223);
+// The picture's height: multiplication's is the tallest drawing.
+constexpr qreal kAlturaIlustracao = 248;
+// A little taller than the picture, so that they cover its panels, corners and all.
+constexpr qreal kAlturaTabuas = kAlturaIlustracao + 8;
+const QPointF kSitioConta(240, 409);
+constexpr qreal kYBotoes = 664;
+constexpr qreal kXRelogio = 440;
 }
 
 JogoAritmetico::JogoAritmetico(Operacao op, QGraphicsItem *parent)
@@ -72,6 +77,8 @@ Ilustracao *JogoAritmetico::novaIlustracao(QGraphicsItem *parent) const
     return nullptr;
 }
 
+QPointF JogoAritmetico::posicaoRelogio() const { return {kXRelogio, kYBotoes}; }
+
 bool JogoAritmetico::primeiroProblemaDoNivel(int nivel) const
 {
     const int vezes = operacao == Operacao::Soma || operacao == Operacao::Mult ? 2 : 1;
@@ -84,7 +91,7 @@ void JogoAritmetico::preparaNivel()
     ilustracao = novaIlustracao(ecra);
     ilustracao->setPos(kSitioIlustracao);
     ilustracao->setScale(kAlturaIlustracao / (operacao == Operacao::Mult ? 395.0 : 340.0));
-    tabuas = new Tabuas(jogo(operacao).golpes, 400, kAlturaIlustracao - 10, ecra);
+    tabuas = new Tabuas(jogo(operacao).golpes, 400, kAlturaTabuas, ecra);
     tabuas->setPos(kSitioIlustracao);
     hospedeDaConta = new Clip(ecra);
     hospedeDaConta->setPos(kSitioConta);

@@ -1,5 +1,6 @@
 #include "Button.h"
 #include "Conta.h"
+#include "Ilustracao.h"
 #include "JogoAritmetico.h"
 #include "Jogos.h"
 #include "LevelChooser.h"
@@ -109,6 +110,31 @@ struct Fixture : ShellFixture {
     }
 };
 
+// What a piece shows, in scene units: itself and every visible piece inside it.
+QRectF mostrado(const QGraphicsItem *item)
+{
+    if (!item || !item->isVisible())
+        return {};
+    QRectF r = item->sceneBoundingRect();
+    for (const QGraphicsItem *c : item->childItems())
+        r |= mostrado(c);
+    return r;
+}
+
+const QRectF kEcra(0, 0, Main::largura, Main::altura);
+
+// A help level and one with boards for each game; timed ones; division's remainder with and
+// without help.
+void niveisDeCadaJogo()
+{
+    QTest::addColumn<int>("jogoIndex");
+    QTest::addColumn<int>("nivel");
+    const QStringList nomes{QStringLiteral("Soma"), QStringLiteral("Subt"), QStringLiteral("Mult"), QStringLiteral("Div")};
+    for (int j = 0; j < 4; ++j)
+        for (int nivel : j == 3 ? QList<int>{1, 2, 4, 5, 7} : QList<int>{1, 3, 6})
+            QTest::addRow("%s level %d", qPrintable(nomes[j]), nivel) << j << nivel;
+}
+
 } // namespace
 
 class TestJogosAritmeticos : public QObject {
@@ -212,6 +238,38 @@ private Q_SLOTS:
         Toque::click(f.stage.get(), QPointF(20, 120)); // beside the window: nothing changes
         QVERIFY(!procura<NumbOpWind>(f.stage->stageScene()));
         QVERIFY(!c.jogo->okButInst->inputEnabled());
+    }
+
+    void thePartsOfTheScreenKeepClearOfEachOther_data() { niveisDeCadaJogo(); }
+    void thePartsOfTheScreenKeepClearOfEachOther()
+    {
+        QFETCH(int, jogoIndex);
+        QFETCH(int, nivel);
+        Fixture f({1, 1, 1, 1, 1, 1, 1, 1});
+        Crianca c{f};
+        c.abre(jogoIndex);
+        c.escolheNivel(nivel);
+        f.env.clock.advance(3000); // the boards are nailed on
+        JogoAritmetico *jogo = c.jogo;
+        const QList<std::pair<const char *, QRectF>> partes{
+            {"clock", jogo->relogio->sceneBoundingRect()},
+            {"boards", mostrado(jogo->tabuas)},
+            {"upper panel", mostrado(jogo->ilustracao->child(QStringLiteral("painel1")))},
+            {"lower panel", mostrado(jogo->ilustracao->child(QStringLiteral("painel2")))},
+            {"sentence", mostrado(jogo->conta)},
+            {"OK", mostrado(jogo->okButInst)},
+            {"continue", mostrado(jogo->avancarBut)},
+            {"score", mostrado(jogo->scoreMovie)},
+        };
+        // The picture is drawn in its panels and covered by the boards: those three may overlap.
+        const QStringList quadro{QStringLiteral("boards"), QStringLiteral("upper panel"), QStringLiteral("lower panel")};
+        for (int i = 0; i < partes.size(); ++i) {
+            QVERIFY2(partes[i].second.isEmpty() || kEcra.contains(partes[i].second), partes[i].first);
+            for (int k = i + 1; k < partes.size(); ++k)
+                if (!(quadro.contains(QLatin1String(partes[i].first)) && quadro.contains(QLatin1String(partes[k].first))))
+                    QVERIFY2(!partes[i].second.intersects(partes[k].second),
+                             qPrintable(QStringLiteral("%1 and %2").arg(partes[i].first, partes[k].first)));
+        }
     }
 
     void leavingALevelAndComingBackDrawsAFreshPool()
