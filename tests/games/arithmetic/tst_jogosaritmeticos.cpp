@@ -272,6 +272,34 @@ private Q_SLOTS:
         }
     }
 
+    void theNumberWindowOpensWhollyOnTheScreen_data() { niveisDeCadaJogo(); }
+    void theNumberWindowOpensWhollyOnTheScreen()
+    {
+        QFETCH(int, jogoIndex);
+        QFETCH(int, nivel);
+        Fixture f({1, 1, 1, 1, 1, 1, 1, 1});
+        Crianca c{f};
+        c.abre(jogoIndex);
+        c.escolheNivel(nivel);
+        f.env.clock.advance(3000);
+        Conta *conta = c.jogo->conta;
+        // Every box hidden, so that each one's window opens in turn.
+        conta->mudaConta(c.jogo->numA, c.jogo->numB, QList<bool>(conta->num_mcs.size(), true));
+        for (NumberMovie *box : std::as_const(conta->num_mcs)) {
+            c.toca(box->but);
+            auto *janela = procura<NumbOpWind>(f.stage->stageScene());
+            QVERIFY(janela);
+            // Frame by frame while it pops open, and once it has.
+            for (int ms = 0; ms <= 400; ms += 20) {
+                QVERIFY2(kEcra.contains(mostrado(janela)), qPrintable(QStringLiteral("box %1").arg(box->ordem)));
+                f.env.clock.advance(20);
+            }
+            c.toca(janela->numeros[0]->but);
+            f.env.clock.advance(300);
+            QVERIFY(!procura<NumbOpWind>(f.stage->stageScene()));
+        }
+    }
+
     void leavingALevelAndComingBackDrawsAFreshPool()
     {
         Fixture f;
