@@ -16,6 +16,7 @@ constexpr int kIndiceJogo = 4;
 const QPointF kSitioSinais(240, 135);
 const QPointF kSitioComparacoes(240, 385);
 constexpr qreal kYBotoes = 660;
+constexpr qreal kXRelogio = 440;
 const QStringList kRelacoes{QStringLiteral("menor"), QStringLiteral("igual"), QStringLiteral("maior")};
 }
 
@@ -75,6 +76,8 @@ void MaiorMenorIgual::preparaNivel()
     jogadas.clear();
     gotoAndStop(QStringLiteral("Jogo2"));
 }
+
+QPointF MaiorMenorIgual::posicaoRelogio() const { return {kXRelogio, kYBotoes}; }
 
 void MaiorMenorIgual::geraNovaJogada()
 {

@@ -273,6 +273,26 @@ private Q_SLOTS:
         QCOMPARE(nosMontes, 2 * int(f.jogo->compMcs.size()));
     }
 
+    void theClockKeepsClearOfThePlay()
+    {
+        Fixture f({1, 1, 1, 1, 1, 1, 1, 1});
+        for (int nivel : {6, 8}) {
+            f.escolheNivel(nivel);
+            MaiorMenorIgual *jogo = f.jogo;
+            QVERIFY(jogo->relogio->isVisible());
+            const QRectF relogio = mostrado(jogo->relogio);
+            QVERIFY(kEcra.contains(relogio));
+            QList<const QGraphicsItem *> partes{jogo->painel1, jogo->painel2,    jogo->sinais,
+                                                jogo->okButInst, jogo->avancarBut, jogo->scoreMovie};
+            for (const ComparaMovie *c : std::as_const(jogo->compMcs))
+                partes << c;
+            for (int i = 0; i < partes.size(); ++i)
+                QVERIFY2(!relogio.intersects(mostrado(partes[i])), qPrintable(QStringLiteral("part %1").arg(i)));
+            Main::backStep();
+            f.env.clock.advance(1000);
+        }
+    }
+
     void aSignIsHeldInsideItsArea()
     {
         QCOMPARE(Arrasto::limita(QPointF(-300, 600), MaiorMenorIgual::kLimitesArrasto), QPointF(-200, 450));
