@@ -14,7 +14,7 @@
 namespace {
 constexpr int kIndiceJogo = 4;
 const QPointF kSitioSinais(240, 135);
-const QPointF kSitioComparacoes(240, 385);
+const QPointF kSitioComparacoes(240, 404);
 constexpr qreal kYBotoes = 660;
 constexpr qreal kXRelogio = 440;
 const QStringList kRelacoes{QStringLiteral("menor"), QStringLiteral("igual"), QStringLiteral("maior")};

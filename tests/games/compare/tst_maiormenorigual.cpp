@@ -101,12 +101,13 @@ QRectF mostrado(const QGraphicsItem *item)
 
 const QRectF kEcra(0, 0, Main::largura, Main::altura);
 
-// The comparison lies on the screen with a margin and is readable; its texts lie inside its
-// background and clear of its docking place (and of the sign docked there, when given).
-void verificaQueCabe(const ComparaMovie *c, const Sinal2 *docked = nullptr)
+// The comparison lies on the screen with a margin, clear of the tray, and is readable; its texts
+// lie inside its background and clear of its docking place (and of the sign docked there).
+void verificaQueCabe(const MaiorMenorIgual *jogo, const ComparaMovie *c, const Sinal2 *docked = nullptr)
 {
     const QRectF fundo = mostrado(c->fundo);
     QVERIFY2(kEcra.adjusted(8, 0, -8, 0).contains(fundo), qPrintable(c->A->plain() + " | " + c->B->plain()));
+    QVERIFY(!fundo.intersects(mostrado(jogo->painel1)));
     for (const TextField *t : {c->A, c->B}) {
         const QRectF r = mostrado(t);
         QVERIFY2(fundo.contains(r), qPrintable(t->plain()));
@@ -212,12 +213,12 @@ private Q_SLOTS:
             for (const qreal linha : {-100.0, 0.0, 100.0})
                 for (const bool trocados : {false, true}) {
                     c->mostra({trocados ? direita : esquerda, trocados ? esquerda : direita, c->compStatus}, linha);
-                    verificaQueCabe(c);
+                    verificaQueCabe(f.jogo, c);
                     if (QTest::currentTestFailed())
                         return;
                     f.arrasta(c->hospede ? c->hospede : f.livre(QStringLiteral("igual")), f.lugar(c));
                     QVERIFY(c->hospede);
-                    verificaQueCabe(c, c->hospede);
+                    verificaQueCabe(f.jogo, c, c->hospede);
                     if (QTest::currentTestFailed())
                         return;
                 }
@@ -231,7 +232,7 @@ private Q_SLOTS:
             for (int ecra = 0; ecra < 40; ++ecra) {
                 f.jogo->geraNovaJogada();
                 for (const ComparaMovie *c : std::as_const(f.jogo->compMcs))
-                    verificaQueCabe(c);
+                    verificaQueCabe(f.jogo, c);
                 if (QTest::currentTestFailed())
                     return;
             }
