@@ -15,11 +15,24 @@
 using namespace Aritmetica;
 
 namespace {
-const QPointF kSitioIlustracao(240, 238);
-// The picture fits between the top bar and the sentence: multiplication's is the tallest.
-constexpr qreal kAlturaIlustracao = 285;
-const QPointF kSitioConta(240, 400);
-constexpr qreal kYBotoes = 645;
+// From the top bar down: the picture (covered by its boards), the sentence, OK and continue
+// with the clock beside them, the score strip; none over another.
+const QPointF kSitioIlustracao(240, 223);
+// The picture's height: multiplication's is the tallest drawing. Without the division's remainder
+// row under the sentence, the picture grows into the room above the buttons and the sentence
+// moves down with it: nine baskets of oranges need every unit of it to stay countable.
+constexpr qreal kAlturaIlustracao = 248;
+struct Crescimento {
+    qreal ilustracao;
+    qreal conta;
+};
+constexpr Crescimento kSemResto{90, 104};
+constexpr Crescimento kComResto{3, 0};
+// A little larger than the picture, so that they cover its panels, corners and all.
+constexpr qreal kMargemTabuas = 8;
+const QPointF kSitioConta(240, 409);
+constexpr qreal kYBotoes = 664;
+constexpr qreal kXRelogio = 440;
 constexpr int kPausaCerta = 1200;
 }
 
@@ -73,6 +86,8 @@ Ilustracao *JogoAritmetico::novaIlustracao(QGraphicsItem *parent) const
     return nullptr;
 }
 
+QPointF JogoAritmetico::posicaoRelogio() const { return {kXRelogio, kYBotoes}; }
+
 bool JogoAritmetico::primeiroProblemaDoNivel(int nivel) const
 {
     const int vezes = operacao == Operacao::Soma || operacao == Operacao::Mult ? 2 : 1;
@@ -82,13 +97,21 @@ bool JogoAritmetico::primeiroProblemaDoNivel(int nivel) const
 void JogoAritmetico::preparaNivel()
 {
     Clip *ecra = this->ecra();
+    const Crescimento cresce = operacao == Operacao::Div ? kComResto : kSemResto;
+    const qreal altura = kAlturaIlustracao + cresce.ilustracao;
+    const QPointF sitio = kSitioIlustracao + QPointF(0, cresce.ilustracao / 2);
     ilustracao = novaIlustracao(ecra);
-    ilustracao->setPos(kSitioIlustracao);
-    ilustracao->setScale(kAlturaIlustracao / (operacao == Operacao::Mult ? 395.0 : 340.0));
-    tabuas = new Tabuas(jogo(operacao).golpes, 400, kAlturaIlustracao - 10, ecra);
-    tabuas->setPos(kSitioIlustracao);
+    QRectF paineis;
+    for (const QString &nome : {QStringLiteral("painel1"), QStringLiteral("painel2")})
+        if (QGraphicsItem *p = ilustracao->child(nome))
+            paineis |= p->mapRectToParent(p->boundingRect());
+    const qreal escala = altura / paineis.height();
+    ilustracao->setPos(sitio);
+    ilustracao->setScale(escala);
+    tabuas = new Tabuas(jogo(operacao).golpes, paineis.width() * escala + kMargemTabuas, altura + kMargemTabuas, ecra);
+    tabuas->setPos(sitio);
     hospedeDaConta = new Clip(ecra);
-    hospedeDaConta->setPos(kSitioConta);
+    hospedeDaConta->setPos(kSitioConta + QPointF(0, cresce.conta));
     okButInst = new Button(QStringLiteral("jogadores"), QStringLiteral("avancarBut"), ecra);
     avancarBut = new Button(QStringLiteral("resultado"), QStringLiteral("ResultadoMovie_avancarBut"), ecra);
     okButInst->setPos(150, kYBotoes);

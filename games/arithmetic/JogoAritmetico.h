@@ -40,6 +40,8 @@ public:
 protected:
     void preparaNivel() override;
     void tempoEsgotado() override { validarAccao(); }
+    // Beside the continue button, clear of the picture and its boards.
+    QPointF posicaoRelogio() const override;
 
 private:
     Ilustracao *novaIlustracao(QGraphicsItem *parent) const;

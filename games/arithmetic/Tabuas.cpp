@@ -2,12 +2,17 @@
 
 #include "Sons.h"
 
+#include <QtMath>
 #include <cmath>
 
 namespace {
 const QString kArt = QStringLiteral("aritmetica");
-constexpr qreal kAlturaTabua = 72;
+constexpr qreal kFaceTabua = 66; // the board's face, top to bottom, as drawn
 constexpr qreal kLarguraTabua = 460;
+// Degrees each board lies askew, as nailed by hand.
+constexpr qreal kInclinacao = 1.5;
+// The least overlap of two neighbouring boards.
+constexpr qreal kSobreposicao = 2;
 }
 
 Tabuas::Tabuas(int golpes_, qreal largura, qreal altura, QGraphicsItem *parent)
@@ -15,12 +20,17 @@ Tabuas::Tabuas(int golpes_, qreal largura, qreal altura, QGraphicsItem *parent)
 {
     setAcceptedMouseButtons(Qt::NoButton);
     const int n = qMax(1, golpes / 2);
-    const qreal passo = altura / n;
+    // Neighbours lean opposite ways, which opens a wedge at one end between them, and an outer
+    // board's raised end would bare a strip of the picture: the boards are tall enough, and
+    // overlap enough, that nothing of the picture shows.
+    const qreal subida = largura / 2 * std::tan(qDegreesToRadians(kInclinacao));
+    const qreal passo = (altura - kSobreposicao) / n;
+    const qreal alturaTabua = passo + 2 * subida + kSobreposicao;
     for (int i = 0; i < n; ++i) {
         auto *tabua = new Clip(this);
         tabua->setLook(kArt, QStringLiteral("tabua_%1").arg(i % 3 + 1));
-        tabua->setTransform(QTransform::fromScale(largura / kLarguraTabua, passo * 1.08 / kAlturaTabua));
-        const QPointF sitio(0, -altura / 2 + passo * (i + 0.5));
+        tabua->setTransform(QTransform::fromScale(largura / kLarguraTabua, alturaTabua / kFaceTabua));
+        const QPointF sitio(0, -altura / 2 + kSobreposicao / 2 + passo * (i + 0.5));
         m_sitios << sitio;
         m_tabuas << tabua;
         for (int lado : {-1, 1}) {
@@ -72,7 +82,7 @@ void Tabuas::poe(int f)
         m_tabuas[i]->setVisible(true);
         m_tabuas[i]->setOpacity(t > 0 ? 1 : 0);
         m_tabuas[i]->setPos(m_sitios[i] + QPointF(0, queda));
-        m_tabuas[i]->setRotation((i % 2 ? 1 : -1) * 2.0);
+        m_tabuas[i]->setRotation((i % 2 ? 1 : -1) * kInclinacao);
     }
     const int g = f - kQueda - 1; // frames into the strokes
     for (int k = 0; k < m_pregos.size(); ++k)

@@ -11,7 +11,8 @@
 class Tabuas : public Clip {
     Q_OBJECT
 public:
-    // `golpes` hammer strokes over a picture `largura` by `altura` units, centred on the origin.
+    // `golpes` hammer strokes over a picture `largura` by `altura` units, centred on the origin,
+    // which the boards cover whole; askew, they stand out a little beyond it.
     Tabuas(int golpes, qreal largura, qreal altura, QGraphicsItem *parent = nullptr);
 
     std::function<void()> accaoFim;

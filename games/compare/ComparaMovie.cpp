@@ -1,9 +1,9 @@
 #include "ComparaMovie.h"
 
 #include "Main.h"
-#include "RegrasCompara.h"
 #include "TextField.h"
 
+#include <QFont>
 #include <QGraphicsLineItem>
 #include <QPen>
 #include <cmath>
@@ -12,11 +12,19 @@ namespace {
 const QString kArt = QStringLiteral("compara");
 const QColor kAzul(0x52, 0x89, 0xC8);
 constexpr qreal kLarguraFundo = 400;
-constexpr qreal kMargem = 40;
+constexpr qreal kLarguraMinima = 200;
+constexpr int kLetra = 30;
+constexpr int kLetraMinima = 18;
+// Between the docking place and a text: digits that touch the sign read as part of it.
+constexpr qreal kFolgaDoSinal = 8;
+// Between a text and the background's rounded end.
+constexpr qreal kBorda = 20;
+// Between the background and the screen's edge: inside the panel behind the comparisons.
+constexpr qreal kMargem = 20;
 }
 
 ComparaMovie::ComparaMovie(double a, double b, bool medidas, QGraphicsItem *parent)
-    : Clip(parent), A(new TextField(30, QColor(0x05, 0x4E, 0x8F))), B(new TextField(30, QColor(0x05, 0x4E, 0x8F))),
+    : Clip(parent), A(new TextField(kLetra, QColor(0x05, 0x4E, 0x8F))), B(new TextField(kLetra, QColor(0x05, 0x4E, 0x8F))),
       sinal(new Clip(this)), fundo(new Clip(this)), m_a(a), m_b(b), m_medidas(medidas)
 {
     setAcceptedMouseButtons(Qt::NoButton);
@@ -31,24 +39,41 @@ ComparaMovie::ComparaMovie(double a, double b, bool medidas, QGraphicsItem *pare
     }
 }
 
-void ComparaMovie::geraComp()
+void ComparaMovie::geraComp() { mostra(Compara::geraComp(m_a, m_b, m_medidas), x()); }
+
+void ComparaMovie::mostra(const Compara::Textos2 &textos, qreal xDaLinha)
 {
-    const Compara::Textos2 textos = Compara::geraComp(m_a, m_b, m_medidas);
     compStatus = textos.relacao;
     A->setPlainText(textos.esquerda);
     B->setPlainText(textos.direita);
-    const qreal maior = qMax(A->boundingRect().width(), B->boundingRect().width());
-    const qreal w = 2 * maior + 80;
-    const qreal largura = qMax(w, 200.0);
-    fundo->setTransform(QTransform::fromScale(largura / kLarguraFundo, 1));
-    A->setAnchor(TextField::Anchor::Centre, QPointF(-(largura / 4 + 10), 0));
-    B->setAnchor(TextField::Anchor::Centre, QPointF(largura / 4 + 10, 0));
-    // Sideways, the comparison stays on the screen however long its numbers are.
-    const qreal xGlobal = scenePos().x();
-    const qreal minimo = kMargem + largura / 2;
-    const qreal maximo = Main::largura - w / 2 - kMargem;
-    const qreal alvo = maximo >= minimo ? qBound(minimo, xGlobal, maximo) : Main::largura / 2.0;
-    setX(x() + alvo - xGlobal);
+    // Each text has the room between the docking place and the background's end, and the
+    // background is never wider than the screen: long measures take smaller letters.
+    const qreal inicio = sinal->boundingRect().right() + kFolgaDoSinal;
+    const qreal maiorMetade = Main::largura / 2.0 - kMargem;
+    const qreal texto = ajustaLetra(maiorMetade - kBorda - inicio);
+    const qreal metade = qMax(kLarguraMinima / 2, inicio + texto + kBorda);
+    fundo->setTransform(QTransform::fromScale(2 * metade / kLarguraFundo, 1));
+    const qreal centro = (inicio + metade - kBorda) / 2;
+    A->setAnchor(TextField::Anchor::Centre, QPointF(-centro, 0));
+    B->setAnchor(TextField::Anchor::Centre, QPointF(centro, 0));
+    // At its row's place when it fits there; otherwise as near it as the screen allows.
+    const qreal naLinha = parentItem() ? parentItem()->mapToScene(xDaLinha, 0).x() : xDaLinha;
+    const qreal noEcra = qBound(kMargem + metade, naLinha, Main::largura - kMargem - metade);
+    setX(xDaLinha + noEcra - naLinha);
+}
+
+qreal ComparaMovie::ajustaLetra(qreal larguraMaxima)
+{
+    const auto maiorTexto = [this] { return qMax(A->boundingRect().width(), B->boundingRect().width()); };
+    for (int letra = kLetra;; --letra) {
+        for (TextField *t : {A, B}) {
+            QFont f = t->font();
+            f.setPixelSize(letra);
+            t->setFont(f);
+        }
+        if (maiorTexto() <= larguraMaxima || letra == kLetraMinima)
+            return maiorTexto();
+    }
 }
 
 bool ComparaMovie::recebeEm(QPointF scenePos) const { return sinal->contains(sinal->mapFromScene(scenePos)); }

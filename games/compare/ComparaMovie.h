@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clip.h"
+#include "RegrasCompara.h"
 
 class Sinal2;
 class TextField;
@@ -21,12 +22,19 @@ public:
 
     // Writes the two values and fits the comparison on the screen.
     void geraComp();
+    // Writes these texts and fits the comparison on the screen, as near `xDaLinha` (its row's
+    // place in its parent) as it fits.
+    void mostra(const Compara::Textos2 &textos, qreal xDaLinha);
     // Whether the sign's place lies under this scene point.
     bool recebeEm(QPointF scenePos) const;
     // Tally marks under each value, in rows of ten, as level 1 shows them.
     void desenhaRisquinhos();
 
 private:
+    // Both texts in the largest letters, down to the least readable size, that keep the wider
+    // within `larguraMaxima`; gives the wider's width.
+    qreal ajustaLetra(qreal larguraMaxima);
+
     double m_a;
     double m_b;
     bool m_medidas;

@@ -15,8 +15,9 @@
 namespace {
 constexpr int kIndiceJogo = 4;
 const QPointF kSitioSinais(240, 135);
-const QPointF kSitioComparacoes(240, 385);
+const QPointF kSitioComparacoes(240, 404);
 constexpr qreal kYBotoes = 660;
+constexpr qreal kXRelogio = 440;
 const QStringList kRelacoes{QStringLiteral("menor"), QStringLiteral("igual"), QStringLiteral("maior")};
 }
 
@@ -76,6 +77,8 @@ void MaiorMenorIgual::preparaNivel()
     jogadas.clear();
     gotoAndStop(QStringLiteral("Jogo2"));
 }
+
+QPointF MaiorMenorIgual::posicaoRelogio() const { return {kXRelogio, kYBotoes}; }
 
 void MaiorMenorIgual::geraNovaJogada()
 {
@@ -158,8 +161,13 @@ void MaiorMenorIgual::larga(Sinal2 *s, QPointF scenePos, bool interrompido)
 
 void MaiorMenorIgual::ligaSinais(bool on)
 {
+    // The docked signs are the answer being judged: they lock without fading, so that it stays
+    // readable; the piles fade.
     for (Sinal2 *s : std::as_const(sinaisMcs))
-        Funcoes::enableBut(s->but, on);
+        if (s->hospede)
+            s->but->setInputEnabled(on);
+        else
+            Funcoes::enableBut(s->but, on);
 }
 
 void MaiorMenorIgual::validarAccao()

@@ -35,6 +35,8 @@ public:
 protected:
     void preparaNivel() override;
     void tempoEsgotado() override { validarAccao(); }
+    // Beside the continue button, clear of the tray of signs.
+    QPointF posicaoRelogio() const override;
 
 private:
     void pega(Sinal2 *s);

@@ -1,5 +1,6 @@
 #include "Textos.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -71,6 +72,19 @@ private Q_SLOTS:
         QFETCH(QString, text);
         Textos::setIdioma(lang);
         QCOMPARE(listas()[list]->at(index), text);
+    }
+
+    // Fragments are joined with numbers between them ("… não é 6, como indicaste, …"): a comma
+    // glued to the next word shows on the screen as it stands.
+    void aCommaIsNeverGluedToTheNextWord_data() { everyLanguageHasEveryIndex_data(); }
+    void aCommaIsNeverGluedToTheNextWord()
+    {
+        QFETCH(QString, lang);
+        Textos::setIdioma(lang);
+        const QRegularExpression colada(QStringLiteral(",\\p{L}"));
+        for (const QStringList *lista : listas())
+            for (const QString &texto : *lista)
+                QVERIFY2(!texto.contains(colada), qPrintable(texto));
     }
 
     void portugueseOrthographiesDifferOnlyInTheWordForProject()

@@ -1,6 +1,7 @@
 #include "Button.h"
 #include "ChamarAtencao.h"
 #include "Conta.h"
+#include "Ilustracao.h"
 #include "JogoAritmetico.h"
 #include "Jogos.h"
 #include "LevelChooser.h"
@@ -112,6 +113,31 @@ struct Fixture : ShellFixture {
         return (*Main::listaUsers[1].getDadosAll())[size_t(j)].list()->at(0).list()->at(size_t(nivel - 1)).toDouble();
     }
 };
+
+// What a piece shows, in scene units: itself and every visible piece inside it.
+QRectF mostrado(const QGraphicsItem *item)
+{
+    if (!item || !item->isVisible())
+        return {};
+    QRectF r = item->sceneBoundingRect();
+    for (const QGraphicsItem *c : item->childItems())
+        r |= mostrado(c);
+    return r;
+}
+
+const QRectF kEcra(0, 0, Main::largura, Main::altura);
+
+// A help level and one with boards for each game; timed ones; division's remainder with and
+// without help.
+void niveisDeCadaJogo()
+{
+    QTest::addColumn<int>("jogoIndex");
+    QTest::addColumn<int>("nivel");
+    const QStringList nomes{QStringLiteral("Soma"), QStringLiteral("Subt"), QStringLiteral("Mult"), QStringLiteral("Div")};
+    for (int j = 0; j < 4; ++j)
+        for (int nivel : j == 3 ? QList<int>{1, 2, 4, 5, 7} : QList<int>{1, 3, 6})
+            QTest::addRow("%s level %d", qPrintable(nomes[j]), nivel) << j << nivel;
+}
 
 } // namespace
 
@@ -328,6 +354,66 @@ private Q_SLOTS:
             return false;
         };
         QVERIFY(apontaAvancar());
+    }
+
+    void thePartsOfTheScreenKeepClearOfEachOther_data() { niveisDeCadaJogo(); }
+    void thePartsOfTheScreenKeepClearOfEachOther()
+    {
+        QFETCH(int, jogoIndex);
+        QFETCH(int, nivel);
+        Fixture f({1, 1, 1, 1, 1, 1, 1, 1});
+        Crianca c{f};
+        c.abre(jogoIndex);
+        c.escolheNivel(nivel);
+        f.env.clock.advance(3000); // the boards are nailed on
+        JogoAritmetico *jogo = c.jogo;
+        const QList<std::pair<const char *, QRectF>> partes{
+            {"clock", jogo->relogio->sceneBoundingRect()},
+            {"boards", mostrado(jogo->tabuas)},
+            {"upper panel", mostrado(jogo->ilustracao->child(QStringLiteral("painel1")))},
+            {"lower panel", mostrado(jogo->ilustracao->child(QStringLiteral("painel2")))},
+            {"sentence", mostrado(jogo->conta)},
+            {"OK", mostrado(jogo->okButInst)},
+            {"continue", mostrado(jogo->avancarBut)},
+            {"score", mostrado(jogo->scoreMovie)},
+        };
+        // The picture is drawn in its panels and covered by the boards: those three may overlap.
+        const QStringList quadro{QStringLiteral("boards"), QStringLiteral("upper panel"), QStringLiteral("lower panel")};
+        for (int i = 0; i < partes.size(); ++i) {
+            QVERIFY2(partes[i].second.isEmpty() || kEcra.contains(partes[i].second), partes[i].first);
+            for (int k = i + 1; k < partes.size(); ++k)
+                if (!(quadro.contains(QLatin1String(partes[i].first)) && quadro.contains(QLatin1String(partes[k].first))))
+                    QVERIFY2(!partes[i].second.intersects(partes[k].second),
+                             qPrintable(QStringLiteral("%1 and %2").arg(partes[i].first, partes[k].first)));
+        }
+    }
+
+    void theNumberWindowOpensWhollyOnTheScreen_data() { niveisDeCadaJogo(); }
+    void theNumberWindowOpensWhollyOnTheScreen()
+    {
+        QFETCH(int, jogoIndex);
+        QFETCH(int, nivel);
+        Fixture f({1, 1, 1, 1, 1, 1, 1, 1});
+        Crianca c{f};
+        c.abre(jogoIndex);
+        c.escolheNivel(nivel);
+        f.env.clock.advance(3000);
+        Conta *conta = c.jogo->conta;
+        // Every box hidden, so that each one's window opens in turn.
+        conta->mudaConta(c.jogo->numA, c.jogo->numB, QList<bool>(conta->num_mcs.size(), true));
+        for (NumberMovie *box : std::as_const(conta->num_mcs)) {
+            c.toca(box->but);
+            auto *janela = procura<NumbOpWind>(f.stage->stageScene());
+            QVERIFY(janela);
+            // Frame by frame while it pops open, and once it has.
+            for (int ms = 0; ms <= 400; ms += 20) {
+                QVERIFY2(kEcra.contains(mostrado(janela)), qPrintable(QStringLiteral("box %1").arg(box->ordem)));
+                f.env.clock.advance(20);
+            }
+            c.toca(janela->numeros[0]->but);
+            f.env.clock.advance(300);
+            QVERIFY(!procura<NumbOpWind>(f.stage->stageScene()));
+        }
     }
 
     void leavingALevelAndComingBackDrawsAFreshPool()

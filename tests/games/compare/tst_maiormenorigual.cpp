@@ -13,6 +13,7 @@
 #include "ShellFixture.h"
 #include "Sinal2.h"
 #include "Sons.h"
+#include "TextField.h"
 #include "TopBar.h"
 
 #include <QTest>
@@ -87,6 +88,36 @@ struct Fixture : ShellFixture {
     MaiorMenorIgual *jogo = nullptr;
 };
 
+// What a piece shows, in scene units: itself and every visible piece inside it.
+QRectF mostrado(const QGraphicsItem *item)
+{
+    if (!item->isVisible())
+        return {};
+    QRectF r = item->sceneBoundingRect();
+    for (const QGraphicsItem *c : item->childItems())
+        r |= mostrado(c);
+    return r;
+}
+
+const QRectF kEcra(0, 0, Main::largura, Main::altura);
+
+// The comparison lies on the screen with a margin, clear of the tray, and is readable; its texts
+// lie inside its background and clear of its docking place (and of the sign docked there).
+void verificaQueCabe(const MaiorMenorIgual *jogo, const ComparaMovie *c, const Sinal2 *docked = nullptr)
+{
+    const QRectF fundo = mostrado(c->fundo);
+    QVERIFY2(kEcra.adjusted(8, 0, -8, 0).contains(fundo), qPrintable(c->A->plain() + " | " + c->B->plain()));
+    QVERIFY(!fundo.intersects(mostrado(jogo->painel1)));
+    for (const TextField *t : {c->A, c->B}) {
+        const QRectF r = mostrado(t);
+        QVERIFY2(fundo.contains(r), qPrintable(t->plain()));
+        QVERIFY2(!r.intersects(mostrado(c->sinal)), qPrintable(t->plain()));
+        if (docked)
+            QVERIFY2(!r.intersects(mostrado(docked)), qPrintable(t->plain()));
+        QVERIFY2(t->font().pixelSize() * t->sceneTransform().m22() >= 18, qPrintable(t->plain()));
+    }
+}
+
 } // namespace
 
 class TestMaiorMenorIgual : public QObject {
@@ -151,6 +182,116 @@ private Q_SLOTS:
         QVERIFY(!f.jogo->compMcs[1]->hospede);
         Toque::release(f.stage.get(), f.lugar(f.jogo->compMcs[1]));
         QVERIFY(f.jogo->okButInst->inputEnabled());
+    }
+
+    // The widest texts the levels make: long measures at levels 7 and 8, three decimals with a
+    // digit or two zeros added at levels 5 and 6, and short ones whose digits once touched a sign.
+    void everyComparisonFitsTheScreenWithRoomForItsSign_data()
+    {
+        QTest::addColumn<int>("nivel");
+        QTest::addColumn<QString>("esquerda");
+        QTest::addColumn<QString>("direita");
+        QTest::newRow("cm against dam") << 7 << "11,3 cm" << "0,0000113 dam";
+        QTest::newRow("dag against cg") << 8 << "0,0001888 dag" << "188,8 cg";
+        QTest::newRow("smallest measure") << 7 << "0,0000001 dam" << "0,1 cm";
+        QTest::newRow("two decimals converted") << 8 << "198,88 mm" << "0,19888 m";
+        QTest::newRow("equal with two zeros") << 5 << "98,88800" << "98,888";
+        QTest::newRow("a digit added") << 6 << "98,8885" << "98,888";
+        QTest::newRow("same digits") << 6 << "88,888" << "0,08889";
+        QTest::newRow("short decimals") << 3 << "54,6" << "62,1";
+        QTest::newRow("whole numbers") << 2 << "98" << "94";
+    }
+    void everyComparisonFitsTheScreenWithRoomForItsSign()
+    {
+        QFETCH(int, nivel);
+        QFETCH(QString, esquerda);
+        QFETCH(QString, direita);
+        Fixture f({1, 1, 1, 1, 1, 1, 1, 1});
+        f.escolheNivel(nivel);
+        // Each comparison of the screen, at each place of the zigzag, and the other way round.
+        for (ComparaMovie *c : std::as_const(f.jogo->compMcs))
+            for (const qreal linha : {-100.0, 0.0, 100.0})
+                for (const bool trocados : {false, true}) {
+                    c->mostra({trocados ? direita : esquerda, trocados ? esquerda : direita, c->compStatus}, linha);
+                    verificaQueCabe(f.jogo, c);
+                    if (QTest::currentTestFailed())
+                        return;
+                    f.arrasta(c->hospede ? c->hospede : f.livre(QStringLiteral("igual")), f.lugar(c));
+                    QVERIFY(c->hospede);
+                    verificaQueCabe(f.jogo, c, c->hospede);
+                    if (QTest::currentTestFailed())
+                        return;
+                }
+    }
+
+    void everyDrawnScreenFits()
+    {
+        Fixture f({1, 1, 1, 1, 1, 1, 1, 1});
+        for (int nivel = 3; nivel <= 8; ++nivel) {
+            f.escolheNivel(nivel);
+            for (int ecra = 0; ecra < 40; ++ecra) {
+                f.jogo->geraNovaJogada();
+                for (const ComparaMovie *c : std::as_const(f.jogo->compMcs))
+                    verificaQueCabe(f.jogo, c);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            Main::backStep();
+            f.env.clock.advance(1000);
+        }
+    }
+
+    // The pile's signs fade while the answer is judged; the answer itself stays as it was.
+    void dockedSignsStayReadableWhileTheyAreLocked()
+    {
+        Fixture f;
+        f.escolheNivel(2);
+        f.responde(false);
+        f.env.clock.advance(40);
+        for (const Sinal2 *s : std::as_const(f.jogo->sinaisMcs))
+            if (s->hospede) {
+                QVERIFY(s->but->inputEnabled()); // free again to be moved
+                QCOMPARE(s->but->opacity(), 1.0);
+            }
+        f.env.clock.advance(400);
+        for (ComparaMovie *c : std::as_const(f.jogo->compMcs))
+            f.arrasta(f.livre(c->compStatus), f.lugar(c));
+        f.toca(f.jogo->okButInst);
+        for (int ms = 0; ms < 400; ms += 40) {
+            f.env.clock.advance(40);
+            for (const Sinal2 *s : std::as_const(f.jogo->sinaisMcs)) {
+                QVERIFY(!s->but->inputEnabled());
+                if (s->hospede)
+                    QCOMPARE(s->but->opacity(), 1.0);
+            }
+        }
+        int nosMontes = 0;
+        for (const Sinal2 *s : std::as_const(f.jogo->sinaisMcs))
+            if (!s->hospede) {
+                QCOMPARE(s->but->opacity(), 0.2);
+                ++nosMontes;
+            }
+        QCOMPARE(nosMontes, 2 * int(f.jogo->compMcs.size()));
+    }
+
+    void theClockKeepsClearOfThePlay()
+    {
+        Fixture f({1, 1, 1, 1, 1, 1, 1, 1});
+        for (int nivel : {6, 8}) {
+            f.escolheNivel(nivel);
+            MaiorMenorIgual *jogo = f.jogo;
+            QVERIFY(jogo->relogio->isVisible());
+            const QRectF relogio = mostrado(jogo->relogio);
+            QVERIFY(kEcra.contains(relogio));
+            QList<const QGraphicsItem *> partes{jogo->painel1, jogo->painel2,    jogo->sinais,
+                                                jogo->okButInst, jogo->avancarBut, jogo->scoreMovie};
+            for (const ComparaMovie *c : std::as_const(jogo->compMcs))
+                partes << c;
+            for (int i = 0; i < partes.size(); ++i)
+                QVERIFY2(!relogio.intersects(mostrado(partes[i])), qPrintable(QStringLiteral("part %1").arg(i)));
+            Main::backStep();
+            f.env.clock.advance(1000);
+        }
     }
 
     void aSignIsHeldInsideItsArea()
