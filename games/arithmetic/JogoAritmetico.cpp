@@ -148,9 +148,10 @@ void JogoAritmetico::validarAccao()
         return;
     Sons::somClique.play();
     Funcoes::enableBut(okButInst, false);
-    for (Button *b : std::as_const(conta->butEditaveis))
-        Funcoes::enableBut(b, false);
+    // A wrong sentence is tried again as it stands: its boxes stay open, without a flicker.
     if (certo) {
+        for (Button *b : std::as_const(conta->butEditaveis))
+            Funcoes::enableBut(b, false);
         // With help there are no boards to take off: the finished sentence stays a moment, so
         // that the child sees it whole before the next one.
         if (ajuda)
@@ -163,8 +164,6 @@ void JogoAritmetico::validarAccao()
         fimAction();
         return;
     }
-    for (Button *b : std::as_const(conta->butEditaveis))
-        Funcoes::enableBut(b, true);
     novaTentativa();
 }
 

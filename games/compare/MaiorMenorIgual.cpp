@@ -159,15 +159,15 @@ void MaiorMenorIgual::larga(Sinal2 *s, QPointF scenePos, bool interrompido)
         chamaAtencaoAqui(okButInst);
 }
 
-void MaiorMenorIgual::ligaSinais(bool on)
+void MaiorMenorIgual::trancaSinais()
 {
-    // The docked signs are the answer being judged: they lock without fading, so that it stays
-    // readable; the piles fade.
+    // The docked signs are the answer: they lock without fading, so that it stays readable while
+    // the child looks at the result; the piles fade.
     for (Sinal2 *s : std::as_const(sinaisMcs))
         if (s->hospede)
-            s->but->setInputEnabled(on);
+            s->but->setInputEnabled(false);
         else
-            Funcoes::enableBut(s->but, on);
+            Funcoes::enableBut(s->but, false);
 }
 
 void MaiorMenorIgual::validarAccao()
@@ -178,8 +178,9 @@ void MaiorMenorIgual::validarAccao()
     if (!julga(certo))
         return;
     Funcoes::enableBut(okButInst, false);
-    ligaSinais(false);
+    // A wrong screen is tried again as it stands: its signs stay free, without a flicker.
     if (certo) {
+        trancaSinais();
         Funcoes::enableBut(avancarBut, true);
         if (primeiroEcra())
             chamaAtencaoAqui(avancarBut);
@@ -189,7 +190,6 @@ void MaiorMenorIgual::validarAccao()
         fimAction();
         return;
     }
-    ligaSinais(true);
     novaTentativa();
 }
 

@@ -41,7 +41,7 @@ protected:
 private:
     void pega(Sinal2 *s);
     void larga(Sinal2 *s, QPointF scenePos, bool interrompido);
-    void ligaSinais(bool on);
+    void trancaSinais();
     bool primeiroEcra() const { return nivelEmJogo == 1 && jogadas.size() <= 1; }
 
     qreal m_topo = 0;
