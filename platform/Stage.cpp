@@ -2,10 +2,13 @@
 
 #include "Clip.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QKeyEvent>
+#include <QTextDocument>
 
 Stage::Stage(QWidget *parent) : QGraphicsView(parent), m_scene(new QGraphicsScene(0, 0, kWidth, kHeight, this))
 {
@@ -91,9 +94,22 @@ void Stage::cacheNewPieces()
             || qobject_cast<Clip *>(piece->toGraphicsObject()))
             continue;
         const QRectF area = piece->sceneBoundingRect();
-        if (area.width() < kWidth || area.height() < kHeight)
+        if (area.width() < kWidth || area.height() < kHeight) {
             piece->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+            if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(piece))
+                redrawWholeOnRelayout(text);
+        }
     }
+}
+
+// A text's layout reports each change as a rectangle of INT_MAX by INT_MAX, which the text
+// item passes on unclipped. Mapped to window pixels for the piece's pixmap that rectangle
+// overflows, and the pixmap keeps its old picture: a name typed letter by letter would show
+// only the letters of the odd keystroke whose rectangle happened to survive. The whole
+// pixmap is redrawn instead; a line of text costs little to draw again.
+void Stage::redrawWholeOnRelayout(QGraphicsTextItem *text)
+{
+    connect(text->document()->documentLayout(), &QAbstractTextDocumentLayout::update, text, [text] { text->update(); });
 }
 
 void Stage::paintEvent(QPaintEvent *event)

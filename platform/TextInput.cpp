@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
+#include <QStyleOptionGraphicsItem>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -55,6 +56,15 @@ QString TextInput::limpo(const QString &text, int maxLength)
         ++count;
     }
     return out;
+}
+
+// The box drawn around the field already shows where to type, and the blinking cursor that
+// the field has focus: the dashed frame of a focused text item would only be clutter.
+void TextInput::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    QStyleOptionGraphicsItem plain = *option;
+    plain.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+    QGraphicsTextItem::paint(painter, &plain, widget);
 }
 
 void TextInput::keyPressEvent(QKeyEvent *event)

@@ -24,6 +24,8 @@ public:
     // characters (never inside a surrogate pair).
     static QString limpo(const QString &text, int maxLength);
 
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;

@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QTest>
 
@@ -49,6 +50,21 @@ void arrasta(QGraphicsView *view, QPointF from, qreal dx, bool solta = true)
         Toque::move(view, from + QPointF(dx * i / 10, 0));
     if (solta)
         Toque::release(view, from + QPointF(dx, 0));
+}
+
+// Pixels that an eye tells apart: a piece redrawn in parts may round an edge one step off.
+int pixelsVisiblyApart(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            apart += qMax(qAbs(p.red() - q.red()), qMax(qAbs(p.green() - q.green()), qAbs(p.blue() - q.blue()))) > 24;
+        }
+    return apart;
 }
 
 NewUserMovie *formulario(const ShellFixture &f) { return procura<NewUserMovie>(f.main->scene()); }
@@ -302,6 +318,50 @@ private Q_SLOTS:
         form->nome->setText(QStringLiteral("  "));
         QTest::keyClick(f.stage.get(), Qt::Key_Return);
         QCOMPARE(nomes(), (QStringList{QString(), QStringLiteral("  ")}));
+    }
+
+    // The window keeps each piece's picture between frames: the typed name must reach it.
+    void aTypedNameShowsAsItIsTyped()
+    {
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        Main::caminho.push_back({f.main, QStringLiteral("NewUser")});
+        f.main->gotoAndStop(QStringLiteral("NewUser"));
+        f.env.clock.advance(1000);
+        NewUserMovie *form = formulario(f);
+        f.stage->grab();
+        for (const QChar c : QStringLiteral("Beatriz")) {
+            QTest::keyClicks(f.stage.get(), QString(c));
+            f.stage->grab();
+        }
+        QCOMPARE(form->nome->text(), QStringLiteral("Beatriz"));
+        const QImage typed = f.stage->grab().toImage();
+        QPixmapCache::clear(); // every piece drawn afresh
+        QCOMPARE(pixelsVisiblyApart(typed, f.stage->grab().toImage()), 0);
+    }
+
+    // The box itself says where to type: no dashed frame inside it around the focused field.
+    void theFocusedNameFieldDrawsNoFrame()
+    {
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        Main::caminho.push_back({f.main, QStringLiteral("NewUser")});
+        f.main->gotoAndStop(QStringLiteral("NewUser"));
+        f.env.clock.advance(1000);
+        TextInput *nome = formulario(f)->nome;
+        QVERIFY(nome->hasFocus());
+        const QImage shown = f.stage->grab().toImage();
+        const QRect field = f.stage->mapFromScene(nome->sceneBoundingRect()).boundingRect();
+        int dark = 0;
+        for (int x = field.left(); x <= field.right(); ++x)
+            for (int y : {field.top(), field.top() + 1, field.bottom() - 1, field.bottom()})
+                dark += qGray(shown.pixel(x, y)) < 160;
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            for (int x : {field.left(), field.left() + 1, field.right() - 1, field.right()})
+                dark += qGray(shown.pixel(x, y)) < 160;
+        QCOMPARE(dark, 0);
     }
 
     void theNameHoldsTwentyCharactersAndNoControls_data()
