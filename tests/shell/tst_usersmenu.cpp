@@ -12,12 +12,16 @@
 #include "UserItem.h"
 #include "UsersMenu.h"
 
+#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -362,6 +366,42 @@ private Q_SLOTS:
             for (int x : {field.left(), field.left() + 1, field.right() - 1, field.right()})
                 dark += qGray(shown.pixel(x, y)) < 160;
         QCOMPARE(dark, 0);
+    }
+
+    void anyNameFitsTheBoxOnOneLine_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("short") << QStringLiteral("Ana") << false;
+        QTest::newRow("three names") << QStringLiteral("Maria Beatriz Santos") << true;
+        QTest::newRow("widest letters") << QString(NewUserMovie::kMaxNome, QLatin1Char('W')) << true;
+        QTest::newRow("no spaces") << QStringLiteral("Maximilianoooooooooo") << true;
+    }
+    void anyNameFitsTheBoxOnOneLine()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, shrinks);
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        Main::caminho.push_back({f.main, QStringLiteral("NewUser")});
+        f.main->gotoAndStop(QStringLiteral("NewUser"));
+        TextInput *nome = formulario(f)->nome;
+        const QPointF centro = Toque::centre(nome);
+        const int tamanho = nome->font().pixelSize();
+        QTest::keyClicks(f.stage.get(), typed);
+        QCOMPARE(nome->text(), typed);
+        QCOMPARE(nome->document()->firstBlock().layout()->lineCount(), 1);
+        const qreal room = nome->textWidth() - 2 * nome->document()->documentMargin();
+        QVERIFY(QFontMetricsF(nome->font()).horizontalAdvance(typed) <= room);
+        QCOMPARE(nome->font().pixelSize() < tamanho, shrinks);
+        QVERIFY(nome->font().pixelSize() >= 14);
+        QCOMPARE(Toque::centre(nome), centro);
+        // Rubbing the name out brings the letters back to their size.
+        for (int i = 0; i < typed.size(); ++i)
+            QTest::keyClick(f.stage.get(), Qt::Key_Backspace);
+        QCOMPARE(nome->font().pixelSize(), tamanho);
+        QCOMPARE(Toque::centre(nome), centro);
     }
 
     void theNameHoldsTwentyCharactersAndNoControls_data()
