@@ -120,7 +120,8 @@ struct Sessao {
     QGraphicsScene *scene() const { return app.stage.stageScene(); }
 };
 
-// Three players: one new, one well on the way through several games, one just started.
+// Four players: one new, one well on the way through several games, one just started, and
+// one with a name as long as the form takes.
 void juntaJogadores()
 {
     const std::vector<std::pair<int, Lista>> progresso{
@@ -129,6 +130,7 @@ void juntaJogadores()
     Main::listaUsers.push_back(UserDados(QStringLiteral("Ana"), QStringLiteral("2")));
     Main::listaUsers.push_back(UserDados(QStringLiteral("Tomás"), QStringLiteral("5")));
     Main::listaUsers.push_back(UserDados(QStringLiteral("Leonor"), QStringLiteral("7")));
+    Main::listaUsers.push_back(UserDados(QStringLiteral("Maria Beatriz Santos"), QStringLiteral("8")));
     for (const auto &[jogo, pontos] : progresso)
         *(*Main::listaUsers[2].getDadosAll())[size_t(jogo)].list()->at(0).list() = pontos;
 }
@@ -195,6 +197,10 @@ void jogadores(const Sessao &s)
     s.clock.advance(500);
     s.shots.shoot(QStringLiteral("delete-confirmation"));
     Clip::discard(main.child(QStringLiteral("cortina")));
+    UsersMenu::kSelected = 5;
+    main.gotoAndStop(QStringLiteral("Home"));
+    s.clock.advance(1000);
+    s.shots.shoot(QStringLiteral("home-long-name"));
 
     Main::userSelected = 1;
     Main::caminho.push_back({&main, QStringLiteral("Games")});

@@ -96,6 +96,37 @@ private Q_SLOTS:
         QVERIFY(!menu->UsersItem[1]->butDel);
     }
 
+    void everyCaptionFitsItsPill_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("nome");
+        for (const QString &idioma : Textos::idiomas())
+            QTest::addRow("new player, guest, %s", qPrintable(idioma)) << idioma << QStringLiteral("Ana");
+        QTest::newRow("three names") << QStringLiteral("pt") << QStringLiteral("Maria Beatriz Santos");
+        QTest::newRow("widest letters") << QStringLiteral("pt") << QString(NewUserMovie::kMaxNome, QLatin1Char('W'));
+        QTest::newRow("one long word") << QStringLiteral("pt") << QString(NewUserMovie::kMaxNome, QLatin1Char('m'));
+        QTest::newRow("one letter") << QStringLiteral("pt") << QStringLiteral("L");
+    }
+    void everyCaptionFitsItsPill()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, nome);
+        ShellFixture f;
+        f.start();
+        Textos::setIdioma(idioma);
+        Main::listaUsers.push_back(UserDados(nome, QStringLiteral("4")));
+        f.toHome();
+        const QPainterPath pill = UserItem::pilula();
+        for (const UserItem *card : carrossel(f)->UsersItem) {
+            const QList<QRectF> lines = card->texto->lineRects();
+            QVERIFY2(!lines.isEmpty() && lines.size() <= 2, qPrintable(card->texto->plain()));
+            for (const QRectF &line : lines)
+                QVERIFY2(pill.contains(line), qPrintable(card->texto->plain()));
+            QVERIFY(card->texto->font().pixelSize() >= 10);
+        }
+        QCOMPARE(carrossel(f)->UsersItem[2]->texto->plain(), nome);
+    }
+
     void aPressBelowTheThresholdActsALongerDragNever_data()
     {
         QTest::addColumn<int>("travel");
