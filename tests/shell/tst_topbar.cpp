@@ -135,6 +135,34 @@ private Q_SLOTS:
         QCOMPARE(static_cast<BotaoGeral *>(menu(f)->child(QStringLiteral("BotaoApoios"))), menu(f)->apoios);
     }
 
+    // A code the app has no texts for reads in English, and the selector says so.
+    void anUnknownSavedLanguageShowsAsEnglish_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("French") << QStringLiteral("fr");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("upper case") << QStringLiteral("PT");
+    }
+    void anUnknownSavedLanguageShowsAsEnglish()
+    {
+        QFETCH(QString, saved);
+        ShellFixture f;
+        f.writeDataFile(QStringLiteral(R"({"savedData": [["", ""]], "idioma": "%1", "som": false})").arg(saved).toUtf8());
+        f.start();
+        f.toHome();
+        QCOMPARE(bar(f)->titulo->plain(), QStringLiteral("Lumera Association"));
+        openMenu(f);
+        OpcaoGeral *idiomas = menu(f)->idiomas;
+        QCOMPARE(idiomas->escolha(), QStringLiteral("en"));
+        QCOMPARE(idiomas->escolhas->currentFrame(), int(Textos::idiomas().indexOf(QStringLiteral("en"))) + 1);
+        QVERIFY(!idiomas->nextBut->inputEnabled());
+        QVERIFY(idiomas->prevBut->inputEnabled());
+        Toque::click(f.stage.get(), idiomas->prevBut);
+        f.env.clock.advance(400);
+        QCOMPARE(Main::idioma, QStringLiteral("it"));
+        QCOMPARE(idiomas->escolha(), QStringLiteral("it"));
+    }
+
     void soundSwitchStopsAndRestartsTheTune()
     {
         ShellFixture f;
