@@ -1,7 +1,9 @@
 #include "Art.h"
 #include "BotaoGeral.h"
 #include "Button.h"
-#include "JogoDeTeste.h"
+#include "Cortina.h"
+#include "HelpMovieWindow.h"
+#include "JogoFixture.h"
 #include "MenuOp.h"
 #include "OpcaoGeral.h"
 #include "ShellFixture.h"
@@ -9,11 +11,23 @@
 #include "TextField.h"
 #include "Textos.h"
 #include "TopBar.h"
+#include "ScoreMovie.h"
 #include "Transicao.h"
 
 #include <QTest>
 
 namespace {
+
+constexpr qreal kOnda = 65; // the highest point of the bar's wavy lower edge, as drawn
+
+// How far down the text reaches, descenders included.
+qreal fundo(const TextField *t)
+{
+    qreal y = 0;
+    for (const QRectF &line : t->lineRects())
+        y = qMax(y, t->parentItem()->mapRectToScene(line).bottom());
+    return y;
+}
 
 } // namespace
 
@@ -97,6 +111,45 @@ private Q_SLOTS:
         QTest::keyClick(f.stage.get(), Qt::Key_Back);
         QCOMPARE(f.main->currentLabel(), QStringLiteral("Games"));
         QCOMPARE(f.env.sound.files(), (QStringList{QStringLiteral("stopAll"), Sons::somAmbiente1.ficheiro}));
+    }
+
+    // The titles stay on the bar's plain blue, clear of its wavy edge, on every screen.
+    void theTitlesStayAboveTheWave()
+    {
+        JogoFixture f;
+        Main::listaUsers[1].nome = QStringLiteral("Jujú Gygy");
+        const auto acima = [&] {
+            QVERIFY2(fundo(bar(f)->subTitulo) < kOnda, qPrintable(bar(f)->subTitulo->plain()));
+        };
+        acima();
+        Main::userSelected = 1;
+        Main::caminho.push_back({f.main, QStringLiteral("Games")});
+        f.main->gotoAndStop(QStringLiteral("Games"));
+        QCOMPARE(bar(f)->subTitulo->plain(), QStringLiteral("Jujú Gygy"));
+        acima();
+        f.abreJogo();
+        f.escolheNivel(1);
+        QCOMPARE(bar(f)->subTitulo->plain(), Textos::txts.value(6) + QStringLiteral(" 1"));
+        acima();
+    }
+
+    // A help window over a level shows whole: the mascot on its rim is not under the bar,
+    // and the window leaves the score strip free.
+    void aHelpWindowFitsBetweenTheBarAndTheScoreStrip()
+    {
+        JogoFixture f;
+        JogoDeTeste *jogo = f.abreJogo();
+        f.escolheNivel(1);
+        f.env.clock.advance(1000);
+        auto *cortina = new Cortina({}, jogo);
+        cortina->setZValue(50);
+        auto *ajuda = new HelpMovieWindow({}, cortina);
+        ajuda->setPos(Main::largura * 0.5, Main::altura * 0.5); // where the games put their windows
+        f.env.clock.advance(400);
+        const QRectF janela = Art::bounds(QStringLiteral("janelas"), QStringLiteral("HelpMovieWindow")).translated(ajuda->scenePos());
+        QVERIFY2(janela.top() >= Art::bounds(QStringLiteral("topbar"), QStringLiteral("barra")).bottom(),
+                 qPrintable(QString::number(janela.top())));
+        QVERIFY2(janela.bottom() <= jogo->scoreMovie->sceneBoundingRect().top(), qPrintable(QString::number(janela.bottom())));
     }
 
     void helpButtonCallsTheCurrentGamesHelp()
