@@ -151,10 +151,8 @@ bool Main::loadData()
     if (listaUsers.empty() || !listaUsers.front().nome.isEmpty())
         listaUsers.insert(listaUsers.begin(), UserDados());
     if (saveDataObject->contains(kIdioma)) {
-        const Valor v = saveDataObject->value(kIdioma);
-        mudou |= !v.isText();
-        if (v.isText())
-            idioma = v.toText();
+        mudou |= !saveDataObject->value(kIdioma).isText();
+        idioma = idiomaGuardado(*saveDataObject);
     }
     if (saveDataObject->contains(kSom)) {
         const Valor v = saveDataObject->value(kSom);
@@ -165,6 +163,12 @@ bool Main::loadData()
     if (mudou)
         saveDataObject->keepOriginalBeforeNextWrite();
     return mudou;
+}
+
+QString Main::idiomaGuardado(const Store &store)
+{
+    const Valor v = store.value(kIdioma);
+    return v.isText() ? v.toText() : QStringLiteral("pt");
 }
 
 void Main::onCloseApplication()
