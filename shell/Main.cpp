@@ -113,8 +113,10 @@ void Main::saveData()
     if (!saveDataObject)
         return;
     poeDados(*saveDataObject);
-    qCDebug(lcMain).noquote() << "Data Saved!";
-    saveDataObject->flush();
+    if (saveDataObject->flush())
+        qCDebug(lcMain).noquote() << "Data Saved!";
+    else
+        qCWarning(lcMain).noquote() << "Data not saved:" << saveDataObject->erro();
 }
 
 void Main::poeDados(Store &store)
