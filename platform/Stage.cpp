@@ -85,13 +85,15 @@ void Stage::closeEvent(QCloseEvent *event)
 // looks' pictures themselves, shared between pieces (Art::paint); every other piece (texts,
 // shapes) gets a pixmap of its own in window pixels, unless it covers the whole screen: that one
 // would take as much memory as the window, and copying it costs about what drawing it does.
+// A field being typed in is drawn afresh: it draws its cursor by inverting what lies beneath
+// it, which a pixmap of its own does not hold, and the cursor would never show.
 // Pieces join the scene from everywhere, so they are taken up here, before they are first drawn.
 void Stage::cacheNewPieces()
 {
     const QList<QGraphicsItem *> pieces = m_scene->items();
     for (QGraphicsItem *piece : pieces) {
         if (piece->cacheMode() != QGraphicsItem::NoCache || piece->boundingRect().isEmpty()
-            || qobject_cast<Clip *>(piece->toGraphicsObject()))
+            || qobject_cast<Clip *>(piece->toGraphicsObject()) || piece->flags().testFlag(QGraphicsItem::ItemAcceptsInputMethod))
             continue;
         const QRectF area = piece->sceneBoundingRect();
         if (area.width() < kWidth || area.height() < kHeight) {
@@ -102,11 +104,10 @@ void Stage::cacheNewPieces()
     }
 }
 
-// A text's layout reports each change as a rectangle of INT_MAX by INT_MAX, which the text
-// item passes on unclipped. Mapped to window pixels for the piece's pixmap that rectangle
-// overflows, and the pixmap keeps its old picture: a name typed letter by letter would show
-// only the letters of the odd keystroke whose rectangle happened to survive. The whole
-// pixmap is redrawn instead; a line of text costs little to draw again.
+// A text's layout reports each change made in place (letters inserted, the alignment changed)
+// as a rectangle of INT_MAX by INT_MAX, which the text item passes on unclipped. Mapped to
+// window pixels for the piece's pixmap that rectangle overflows, and the pixmap would keep its
+// old picture. The whole pixmap is redrawn instead; a text costs little to draw again.
 void Stage::redrawWholeOnRelayout(QGraphicsTextItem *text)
 {
     connect(text->document()->documentLayout(), &QAbstractTextDocumentLayout::update, text, [text] { text->update(); });

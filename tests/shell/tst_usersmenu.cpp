@@ -56,22 +56,17 @@ void arrasta(QGraphicsView *view, QPointF from, qreal dx, bool solta = true)
         Toque::release(view, from + QPointF(dx, 0));
 }
 
-// Pixels that an eye tells apart: a piece redrawn in parts may round an edge one step off.
-int pixelsVisiblyApart(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return -1;
-    int apart = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor p = a.pixelColor(x, y);
-            const QColor q = b.pixelColor(x, y);
-            apart += qMax(qAbs(p.red() - q.red()), qMax(qAbs(p.green() - q.green()), qAbs(p.blue() - q.blue()))) > 24;
-        }
-    return apart;
-}
-
 NewUserMovie *formulario(const ShellFixture &f) { return procura<NewUserMovie>(f.main->scene()); }
+
+// Starts the shell and opens the new-player form, as its card does, until it rests.
+void abreFormulario(ShellFixture &f)
+{
+    f.start();
+    f.toHome();
+    Main::caminho.push_back({f.main, QStringLiteral("NewUser")});
+    f.main->gotoAndStop(QStringLiteral("NewUser"));
+    f.env.clock.advance(1000);
+}
 AlertMovie *alerta(const ShellFixture &f) { return procura<AlertMovie>(f.main->scene()); }
 
 } // namespace
@@ -331,10 +326,7 @@ private Q_SLOTS:
     void theAvatarButtonsStopAtTheEndsAndTheNameDecidesConfirm()
     {
         ShellFixture f;
-        f.start();
-        f.toHome();
-        Main::caminho.push_back({f.main, QStringLiteral("NewUser")});
-        f.main->gotoAndStop(QStringLiteral("NewUser"));
+        abreFormulario(f);
         NewUserMovie *form = formulario(f);
         for (int i = 0; i < 10; ++i)
             form->seguinteBut->click();
@@ -359,11 +351,7 @@ private Q_SLOTS:
     void aTypedNameShowsAsItIsTyped()
     {
         ShellFixture f;
-        f.start();
-        f.toHome();
-        Main::caminho.push_back({f.main, QStringLiteral("NewUser")});
-        f.main->gotoAndStop(QStringLiteral("NewUser"));
-        f.env.clock.advance(1000);
+        abreFormulario(f);
         NewUserMovie *form = formulario(f);
         f.stage->grab();
         for (const QChar c : QStringLiteral("Beatriz")) {
@@ -376,15 +364,32 @@ private Q_SLOTS:
         QCOMPARE(pixelsVisiblyApart(typed, f.stage->grab().toImage()), 0);
     }
 
+    // The blinking line that says where the next letter goes shows on the window.
+    void theCursorShowsAfterTheTypedName()
+    {
+        ShellFixture f;
+        abreFormulario(f);
+        TextInput *nome = formulario(f)->nome;
+        f.stage->grab();
+        QTest::keyClicks(f.stage.get(), QStringLiteral("Rui"));
+        const QImage shown = f.stage->grab().toImage();
+        const QTextLayout *layout = nome->document()->firstBlock().layout();
+        const QTextLine line = layout->lineAt(0);
+        const qreal x = line.cursorToX(nome->textCursor().positionInBlock()) + layout->position().x();
+        const QRectF cursor(x - 1, line.y() + layout->position().y(), 3, line.height());
+        const QRect onScreen = f.stage->mapFromScene(nome->mapRectToScene(cursor)).boundingRect();
+        int dark = 0;
+        for (int y = onScreen.top(); y <= onScreen.bottom(); ++y)
+            for (int px = onScreen.left(); px <= onScreen.right(); ++px)
+                dark += qGray(shown.pixel(px, y)) < 100;
+        QVERIFY2(dark >= line.height() / 2, qPrintable(QString::number(dark)));
+    }
+
     // The box itself says where to type: no dashed frame inside it around the focused field.
     void theFocusedNameFieldDrawsNoFrame()
     {
         ShellFixture f;
-        f.start();
-        f.toHome();
-        Main::caminho.push_back({f.main, QStringLiteral("NewUser")});
-        f.main->gotoAndStop(QStringLiteral("NewUser"));
-        f.env.clock.advance(1000);
+        abreFormulario(f);
         TextInput *nome = formulario(f)->nome;
         QVERIFY(nome->hasFocus());
         const QImage shown = f.stage->grab().toImage();
@@ -413,10 +418,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(bool, shrinks);
         ShellFixture f;
-        f.start();
-        f.toHome();
-        Main::caminho.push_back({f.main, QStringLiteral("NewUser")});
-        f.main->gotoAndStop(QStringLiteral("NewUser"));
+        abreFormulario(f);
         TextInput *nome = formulario(f)->nome;
         const QPointF centro = Toque::centre(nome);
         const int tamanho = nome->font().pixelSize();
