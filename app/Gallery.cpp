@@ -41,28 +41,24 @@
 #include "UsersMenu.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QGraphicsScene>
-#include <QImage>
-#include <QPainter>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
 
+// Each shot is the window's own picture, taken through its paint event with the pieces'
+// cached pixmaps, so that what is looked at is what a child sees.
 class Shooter {
 public:
-    Shooter(QGraphicsScene *scene, QString dir) : m_scene(scene), m_dir(std::move(dir)) {}
+    Shooter(Stage &stage, QString dir) : m_stage(stage), m_dir(std::move(dir)) {}
 
     bool shoot(const QString &name)
     {
-        QImage image(960, 1600, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-        m_scene->render(&painter, QRectF(0, 0, 960, 1600), m_scene->sceneRect());
-        painter.end();
         const QString path = QDir(m_dir).filePath(name + QStringLiteral(".png"));
-        const bool ok = image.save(path);
+        const bool ok = m_stage.grab().save(path);
         std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
         m_ok &= ok;
         return ok;
@@ -70,7 +66,7 @@ public:
     bool ok() const { return m_ok; }
 
 private:
-    QGraphicsScene *m_scene;
+    Stage &m_stage;
     QString m_dir;
     bool m_ok = true;
 };
@@ -124,7 +120,8 @@ struct Sessao {
     QGraphicsScene *scene() const { return app.stage.stageScene(); }
 };
 
-// Three players: one new, one well on the way through several games, one just started.
+// Four players: one new, one well on the way through several games, one just started, and
+// one with a name as long as the form takes.
 void juntaJogadores()
 {
     const std::vector<std::pair<int, Lista>> progresso{
@@ -133,6 +130,7 @@ void juntaJogadores()
     Main::listaUsers.push_back(UserDados(QStringLiteral("Ana"), QStringLiteral("2")));
     Main::listaUsers.push_back(UserDados(QStringLiteral("Tomás"), QStringLiteral("5")));
     Main::listaUsers.push_back(UserDados(QStringLiteral("Leonor"), QStringLiteral("7")));
+    Main::listaUsers.push_back(UserDados(QStringLiteral("Maria Beatriz Santos"), QStringLiteral("8")));
     for (const auto &[jogo, pontos] : progresso)
         *(*Main::listaUsers[2].getDadosAll())[size_t(jogo)].list()->at(0).list() = pontos;
 }
@@ -161,17 +159,33 @@ void shell(const Sessao &s)
     s.clock.advance(1000);
 }
 
+// Types on the keyboard, key by key, the window drawing each letter as it comes.
+void escreve(Stage &stage, const QString &texto)
+{
+    for (const QChar c : texto) {
+        const int key = c.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(&stage, &press);
+        QCoreApplication::sendEvent(&stage, &release);
+        QCoreApplication::processEvents();
+    }
+}
+
 void jogadores(const Sessao &s)
 {
     Main &main = s.main();
     Main::caminho.push_back({&main, QStringLiteral("NewUser")});
     main.gotoAndStop(QStringLiteral("NewUser"));
     NewUserMovie *form = procura<NewUserMovie>(s.scene());
-    form->nome->setText(QStringLiteral("Maria"));
-    form->seguinteBut->click();
-    form->seguinteBut->click();
     s.clock.advance(1000);
     s.shots.shoot(QStringLiteral("new-player"));
+    form->seguinteBut->click();
+    form->seguinteBut->click();
+    s.clock.advance(500);
+    escreve(s.app.stage, QStringLiteral("Maria Beatriz Santos"));
+    s.clock.advance(500);
+    s.shots.shoot(QStringLiteral("new-player-typed"));
 
     Main::caminho = {Main::caminho.front()};
     juntaJogadores();
@@ -183,6 +197,10 @@ void jogadores(const Sessao &s)
     s.clock.advance(500);
     s.shots.shoot(QStringLiteral("delete-confirmation"));
     Clip::discard(main.child(QStringLiteral("cortina")));
+    UsersMenu::kSelected = 5;
+    main.gotoAndStop(QStringLiteral("Home"));
+    s.clock.advance(1000);
+    s.shots.shoot(QStringLiteral("home-long-name"));
 
     Main::userSelected = 1;
     Main::caminho.push_back({&main, QStringLiteral("Games")});
@@ -374,7 +392,11 @@ int Gallery::run(const QString &dir, quint64 seed)
     int code = 0;
     {
         Numbix app(data.path());
-        Shooter shots(app.stage.stageScene(), dir);
+        app.stage.resize(960, 1600);
+        app.stage.show();
+        app.stage.activateWindow(); // typing reaches the focused field, as on a desktop
+        QCoreApplication::processEvents();
+        Shooter shots(app.stage, dir);
         const Sessao sessao{clock, app, shots};
         shell(sessao);
         jogadores(sessao);

@@ -3,11 +3,34 @@
 #include "JogoBase.h"
 #include "Main.h"
 #include "Modulos.h"
+#include "Store.h"
+#include "Textos.h"
+
+#include <QFile>
 
 #include <QGraphicsScene>
 
-JogoSozinho::JogoSozinho(const QString &nome) : fundo(new Clip), jogo(Modulos::cria(nome))
+namespace {
+
+// The language the players chose, read without touching the store's file: the app alone
+// mends or moves aside a file it cannot read.
+QString idiomaGuardado(const QString &dataDir)
 {
+    Store store(dataDir);
+    QFile file(store.filePath());
+    if (file.open(QIODevice::ReadOnly))
+        store.load(file.readAll());
+    return Main::idiomaGuardado(store);
+}
+
+} // namespace
+
+JogoSozinho::JogoSozinho(const QString &nome, const QString &dataDir) : fundo(new Clip)
+{
+    // The game takes its texts as it builds its screens, from its very first.
+    Main::idioma = idiomaGuardado(dataDir);
+    Textos::setIdioma(Main::idioma);
+    jogo = Modulos::cria(nome);
     Main::caminho.clear();
     fundo->setLook(QStringLiteral("fundo"), QStringLiteral("fundo"));
     fundo->setZValue(-10);

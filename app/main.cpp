@@ -9,6 +9,7 @@
 #include "Services.h"
 #include "Sons.h"
 #include "Startup.h"
+#include "Store.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -17,7 +18,6 @@
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -76,21 +76,25 @@ int main(int argc, char *argv[])
     // QtMultimedia's FFmpeg backend crashes without an audio device; GStreamer does not.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     catchCloseSignals();
-    // The gallery draws off screen, so that it runs where there is no display at all.
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--gallery") == 0)
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Numbix"));
-    QApplication::setOrganizationName(QStringLiteral("Numbix"));
-
-    const Options options = Options::parse(app.arguments());
+    // Read before the application object, which needs a display: --help and a mistyped option
+    // answer anywhere, a terminal without a desktop included.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const Options options = Options::parse(arguments);
     if (options.help || !options.error.isEmpty()) {
         if (!options.error.isEmpty())
             std::fprintf(stderr, "%s\n\n", qPrintable(options.error));
         std::fputs(qPrintable(Options::usage()), options.help ? stdout : stderr);
         return options.help ? 0 : 2;
     }
+    // The gallery draws off screen, so that it runs where there is no display at all.
+    if (!options.galleryDir.isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Numbix"));
+    QApplication::setOrganizationName(QStringLiteral("Numbix"));
+
     Numbix::prepareApplication();
     if (!options.galleryDir.isEmpty())
         return Gallery::run(options.galleryDir, options.seed);
@@ -104,7 +108,7 @@ int main(int argc, char *argv[])
     scheduler.after(0, [&sound] { sound.preload(Sons::efeitos()); });
 
     if (!options.game.isEmpty()) {
-        JogoSozinho sozinho(options.game);
+        JogoSozinho sozinho(options.game, options.dataDir.isEmpty() ? Store::defaultDir() : options.dataDir);
         if (!sozinho.jogo) {
             std::fprintf(stderr, "No game module named %s. Modules: %s\n", qPrintable(options.game),
                          qPrintable(Modulos::nomes().join(QStringLiteral(", "))));

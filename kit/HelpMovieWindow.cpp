@@ -10,9 +10,11 @@ HelpMovieWindow::HelpMovieWindow(std::function<void()> accao_, QGraphicsItem *pa
       reiniciarBut(new Button(QStringLiteral("janelas"), QStringLiteral("HelpMovieWindow_reiniciarBut"), this)),
       accao(std::move(accao_))
 {
-    anim->setPos(0, -40);
-    closeBut->setPos(110, 240);
-    reiniciarBut->setPos(-110, 240);
+    // Short enough that, centred on the screen, the mascot on the rim stays below the top bar
+    // and the window above the score strip.
+    anim->setPos(0, -10); // the middle of the animation's area
+    closeBut->setPos(110, 243);
+    reiniciarBut->setPos(-110, 243);
     Funcoes::setButFilter(closeBut);
     Funcoes::setButFilter(reiniciarBut);
     gotoAndPlay(1);

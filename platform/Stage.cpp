@@ -2,10 +2,13 @@
 
 #include "Clip.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QKeyEvent>
+#include <QTextDocument>
 
 Stage::Stage(QWidget *parent) : QGraphicsView(parent), m_scene(new QGraphicsScene(0, 0, kWidth, kHeight, this))
 {
@@ -82,18 +85,32 @@ void Stage::closeEvent(QCloseEvent *event)
 // looks' pictures themselves, shared between pieces (Art::paint); every other piece (texts,
 // shapes) gets a pixmap of its own in window pixels, unless it covers the whole screen: that one
 // would take as much memory as the window, and copying it costs about what drawing it does.
+// A field being typed in is drawn afresh: it draws its cursor by inverting what lies beneath
+// it, which a pixmap of its own does not hold, and the cursor would never show.
 // Pieces join the scene from everywhere, so they are taken up here, before they are first drawn.
 void Stage::cacheNewPieces()
 {
     const QList<QGraphicsItem *> pieces = m_scene->items();
     for (QGraphicsItem *piece : pieces) {
         if (piece->cacheMode() != QGraphicsItem::NoCache || piece->boundingRect().isEmpty()
-            || qobject_cast<Clip *>(piece->toGraphicsObject()))
+            || qobject_cast<Clip *>(piece->toGraphicsObject()) || piece->flags().testFlag(QGraphicsItem::ItemAcceptsInputMethod))
             continue;
         const QRectF area = piece->sceneBoundingRect();
-        if (area.width() < kWidth || area.height() < kHeight)
+        if (area.width() < kWidth || area.height() < kHeight) {
             piece->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+            if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(piece))
+                redrawWholeOnRelayout(text);
+        }
     }
+}
+
+// A text's layout reports each change made in place (letters inserted, the alignment changed)
+// as a rectangle of INT_MAX by INT_MAX, which the text item passes on unclipped. Mapped to
+// window pixels for the piece's pixmap that rectangle overflows, and the pixmap would keep its
+// old picture. The whole pixmap is redrawn instead; a text costs little to draw again.
+void Stage::redrawWholeOnRelayout(QGraphicsTextItem *text)
+{
+    connect(text->document()->documentLayout(), &QAbstractTextDocumentLayout::update, text, [text] { text->update(); });
 }
 
 void Stage::paintEvent(QPaintEvent *event)

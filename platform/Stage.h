@@ -4,6 +4,7 @@
 #include <functional>
 
 class QGraphicsScene;
+class QGraphicsTextItem;
 
 // The window onto the 480 × 800 logical screen: scaled to fit with its aspect ratio kept,
 // the spare room letterboxed. The device's back key and Escape reach `onBackKey`, which says
@@ -32,6 +33,7 @@ protected:
 private:
     void fit();
     void cacheNewPieces();
+    static void redrawWholeOnRelayout(QGraphicsTextItem *text);
     QGraphicsScene *m_scene;
     bool m_closing = false;
 };

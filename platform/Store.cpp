@@ -88,25 +88,26 @@ void Store::setValue(const QString &key, const Valor &value) { m_data.insert(key
 
 bool Store::flush()
 {
-    if (m_frozen)
+    const auto falha = [this](const QString &porque) {
+        m_erro = porque;
         return false;
+    };
+    if (m_frozen)
+        return falha(QStringLiteral("the file found at start could not be read nor moved aside, so it is kept as it is"));
     if (m_keepOriginal) {
         const QString aside = keepAside(m_loadedBytes);
-        if (aside.isEmpty())
-            return false; // better to keep the old file than to lose what it held
+        if (aside.isEmpty()) // better to keep the old file than to lose what it held
+            return falha(QStringLiteral("the file as loaded could not be kept aside before its repair"));
         qCDebug(lcStore) << "Repaired store: the file as loaded is kept in" << aside;
         m_keepOriginal = false;
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size())
-        return false;
-    if (!file.commit())
-        return false;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return falha(m_path + QStringLiteral(": ") + file.errorString());
     m_loadedBytes = bytes;
+    m_erro.clear();
     return true;
 }
 

@@ -25,7 +25,9 @@ public:
     // The file as it was loaded is kept aside before the next write replaces it: for data
     // that had to be repaired, so that nothing a child earned is ever silently dropped.
     void keepOriginalBeforeNextWrite() { m_keepOriginal = !m_loadedBytes.isEmpty(); }
+    // Writes the file; false when the bytes did not reach it whole, and then erro() says why.
     bool flush();
+    QString erro() const { return m_erro; }
     // The file's contents as the next flush writes them.
     QByteArray toBytes() const;
 
@@ -41,4 +43,5 @@ private:
     QByteArray m_loadedBytes;
     bool m_keepOriginal = false;
     bool m_frozen = false; // an unreadable file that could not be moved aside stays untouched
+    QString m_erro;
 };

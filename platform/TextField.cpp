@@ -1,9 +1,12 @@
 #include "TextField.h"
 
 #include <QFontDatabase>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
 
 QString appFontFamily()
 {
@@ -73,6 +76,54 @@ void TextField::shrinkToHeight(qreal maxHeight, int minPixelSize)
         setFont(f);
     }
     place();
+}
+
+void TextField::fitInside(const QPainterPath &shape, int minOneLine, int minPixelSize)
+{
+    m_anchor = Anchor::Centre;
+    m_at = shape.boundingRect().center();
+    const auto fits = [&] {
+        place();
+        const QList<QRectF> lines = lineRects();
+        return std::all_of(lines.begin(), lines.end(), [&](const QRectF &r) { return shape.contains(r); });
+    };
+    QFont f = font();
+    const auto setSize = [&](int size) {
+        f.setPixelSize(size);
+        setFont(f);
+    };
+    setTextWidth(-1);
+    for (int size = f.pixelSize(); size >= minOneLine; --size) {
+        setSize(size);
+        if (fits())
+            return;
+    }
+    // Lines as wide as the shape would poke out of its rounded ends: narrower ones may not.
+    QTextOption wrap = document()->defaultTextOption();
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document()->setDefaultTextOption(wrap);
+    const qreal widest = shape.boundingRect().width();
+    for (int size = minOneLine; size >= minPixelSize; --size) {
+        setSize(size);
+        for (qreal width = widest; width >= widest / 2; width -= 6) {
+            setTextWidth(width);
+            if (fits())
+                return;
+        }
+    }
+    setTextWidth(widest);
+    place();
+}
+
+QList<QRectF> TextField::lineRects() const
+{
+    QList<QRectF> out;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            out << mapRectToParent(layout->lineAt(i).naturalTextRect().translated(layout->position()));
+    }
+    return out;
 }
 
 // New text comes without the alignment, which lives in the text's own blocks; anything else

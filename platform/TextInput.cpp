@@ -2,15 +2,17 @@
 
 #include "TextField.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
+#include <QStyleOptionGraphicsItem>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
 TextInput::TextInput(int maxLength, qreal width, qreal pixelSize, const QColor &colour, QGraphicsItem *parent)
-    : QGraphicsTextItem(parent), m_maxLength(maxLength)
+    : QGraphicsTextItem(parent), m_maxLength(maxLength), m_pixelSize(qRound(pixelSize))
 {
     QFont font(appFontFamily());
     font.setPixelSize(qRound(pixelSize));
@@ -18,6 +20,9 @@ TextInput::TextInput(int maxLength, qreal width, qreal pixelSize, const QColor &
     setFont(font);
     setDefaultTextColor(colour);
     setTextWidth(width);
+    QTextOption oneLine = document()->defaultTextOption();
+    oneLine.setWrapMode(QTextOption::NoWrap);
+    document()->setDefaultTextOption(oneLine);
     setTextInteractionFlags(Qt::TextEditorInteraction);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
@@ -37,8 +42,30 @@ void TextInput::setText(const QString &text)
 
 void TextInput::centreOn(QPointF at)
 {
+    m_centro = at;
     const QRectF r = boundingRect();
     setPos(at - QPointF(r.width() / 2, r.height() / 2));
+}
+
+// The largest size up to the field's own at which the line fits its width.
+void TextInput::cabe()
+{
+    QFont f = font();
+    const int antes = f.pixelSize();
+    const qreal room = textWidth() - 2 * document()->documentMargin();
+    int size = m_pixelSize;
+    f.setPixelSize(size);
+    const qreal natural = QFontMetricsF(f).horizontalAdvance(text());
+    if (natural > room)
+        size = qMax(1, int(size * room / natural));
+    f.setPixelSize(size);
+    while (size > 1 && QFontMetricsF(f).horizontalAdvance(text()) > room)
+        f.setPixelSize(--size);
+    if (size == antes)
+        return;
+    setFont(f);
+    if (m_centro)
+        centreOn(*m_centro);
 }
 
 QString TextInput::limpo(const QString &text, int maxLength)
@@ -55,6 +82,15 @@ QString TextInput::limpo(const QString &text, int maxLength)
         ++count;
     }
     return out;
+}
+
+// The box drawn around the field already shows where to type, and the blinking cursor that
+// the field has focus: the dashed frame of a focused text item would only be clutter.
+void TextInput::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    QStyleOptionGraphicsItem plain = *option;
+    plain.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+    QGraphicsTextItem::paint(painter, &plain, widget);
 }
 
 void TextInput::keyPressEvent(QKeyEvent *event)
@@ -91,6 +127,7 @@ void TextInput::aoMudar()
         setTextCursor(cursor);
         m_aLimpar = false;
     }
+    cabe();
     if (changed)
         changed();
 }

@@ -113,8 +113,10 @@ void Main::saveData()
     if (!saveDataObject)
         return;
     poeDados(*saveDataObject);
-    qCDebug(lcMain).noquote() << "Data Saved!";
-    saveDataObject->flush();
+    if (saveDataObject->flush())
+        qCDebug(lcMain).noquote() << "Data Saved!";
+    else
+        qCWarning(lcMain).noquote() << "Data not saved:" << saveDataObject->erro();
 }
 
 void Main::poeDados(Store &store)
@@ -151,10 +153,8 @@ bool Main::loadData()
     if (listaUsers.empty() || !listaUsers.front().nome.isEmpty())
         listaUsers.insert(listaUsers.begin(), UserDados());
     if (saveDataObject->contains(kIdioma)) {
-        const Valor v = saveDataObject->value(kIdioma);
-        mudou |= !v.isText();
-        if (v.isText())
-            idioma = v.toText();
+        mudou |= !saveDataObject->value(kIdioma).isText();
+        idioma = idiomaGuardado(*saveDataObject);
     }
     if (saveDataObject->contains(kSom)) {
         const Valor v = saveDataObject->value(kSom);
@@ -165,6 +165,12 @@ bool Main::loadData()
     if (mudou)
         saveDataObject->keepOriginalBeforeNextWrite();
     return mudou;
+}
+
+QString Main::idiomaGuardado(const Store &store)
+{
+    const Valor v = store.value(kIdioma);
+    return v.isText() ? v.toText() : QStringLiteral("pt");
 }
 
 void Main::onCloseApplication()

@@ -57,6 +57,8 @@ public:
     // Takes the players, language and sound from the store, mending what it must; true when
     // something was mended, and then the file as it was is kept aside at the next save.
     static bool loadData();
+    // The language code saved in the store, or the default "pt" when none is.
+    static QString idiomaGuardado(const Store &store);
     void onCloseApplication();
     // One step back along the path: the back button, the device's back key, the result screen.
     static void backStep();

@@ -44,8 +44,9 @@ MenuOp::MenuOp(QGraphicsItem *parent)
     painel->setLook(kArt, QStringLiteral("painel"));
     backBut->setPos(430, 160);
 
+    // The language in use, which is English for a saved code that the app has no texts for.
     idiomas = new OpcaoGeral(escolhas(QStringLiteral("Idiomas_"), Textos::idiomas(), Textos::idiomas()), [this] { mudaIdioma(); },
-                             Main::idioma, this);
+                             Textos::idiomaDosTextos(Main::idioma), this);
     const QString somLabel = QStringLiteral("som") + (Main::som ? QStringLiteral("true") : QStringLiteral("false"));
     somOnOff = new OpcaoGeral(escolhas(QStringLiteral("SomOnOff_"), {QStringLiteral("somtrue"), QStringLiteral("somfalse")},
                                        {QStringLiteral("true"), QStringLiteral("false")}),

@@ -31,10 +31,14 @@ const QStringList &Textos::idiomas()
     return codes;
 }
 
+QString Textos::idiomaDosTextos(const QString &lang)
+{
+    return idiomas().contains(lang) ? lang : QStringLiteral("en");
+}
+
 void Textos::setIdioma(const QString &lang)
 {
-    const QString code = idiomas().contains(lang) ? lang : QStringLiteral("en");
-    QFile file(QStringLiteral(":/texts/%1.json").arg(code));
+    QFile file(QStringLiteral(":/texts/%1.json").arg(idiomaDosTextos(lang)));
     file.open(QIODevice::ReadOnly);
     const QJsonObject obj = QJsonDocument::fromJson(file.readAll()).object();
     txts = lista(obj, "txts");

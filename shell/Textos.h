@@ -17,7 +17,9 @@ public:
     static inline QStringList txtsFracoes;
 
     static const QStringList &idiomas(); // the known codes, in the order the menu offers them
-    // Replaces all nine lists at once: "pt", "ptaa", "it", and English for any other code.
+    // The known code whose texts `lang` selects: itself, or "en" for any other code.
+    static QString idiomaDosTextos(const QString &lang);
+    // Replaces all nine lists at once with the texts of idiomaDosTextos(lang).
     static void setIdioma(const QString &lang);
     // Empties every list, as before the first setIdioma.
     static void limpa();

@@ -82,8 +82,9 @@ void TopBar::ajustaTitulo()
         const qreal width = t->boundingRect().width();
         t->setScale(width > room ? room / width : 1);
     }
-    titulo->setAnchor(TextField::Anchor::Left, QPointF(kTextoX, hasSub ? 27 : kAltura));
-    subTitulo->setAnchor(TextField::Anchor::Left, QPointF(kTextoX, 58));
+    // Descenders included, the subtitle ends above the wavy lower edge, which rises to y = 65.
+    titulo->setAnchor(TextField::Anchor::Left, QPointF(kTextoX, hasSub ? 23 : kAltura));
+    subTitulo->setAnchor(TextField::Anchor::Left, QPointF(kTextoX, 50));
 }
 
 bool TopBar::backKey()

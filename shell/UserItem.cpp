@@ -42,7 +42,6 @@ UserItem::UserItem(const UserDados *userData, int k, UsersMenu *menu, QGraphicsI
     imagem->setAcceptedMouseButtons(Qt::NoButton);
     imagem->setPos(0, -30);
     texto->setBold(true);
-    texto->setWrapWidth(140);
     texto->setAlignment(Qt::AlignHCenter);
     but->accao = [this] { selectAction(); };
 
@@ -65,7 +64,14 @@ UserItem::UserItem(const UserDados *userData, int k, UsersMenu *menu, QGraphicsI
         butDel->accao = [this] { pedeApagar(); };
         gotoAndStop(QStringLiteral("jogador"));
     }
-    texto->setAnchor(TextField::Anchor::Centre, QPointF(0, 82));
+    texto->fitInside(pilula(), 15, 10);
+}
+
+QPainterPath UserItem::pilula()
+{
+    QPainterPath pill;
+    pill.addRoundedRect(QRectF(-74, 64, 148, 36), 18, 18); // as drawn on the three cards
+    return pill;
 }
 
 void UserItem::activaItem()

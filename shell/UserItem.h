@@ -2,6 +2,8 @@
 
 #include "Clip.h"
 
+#include <QPainterPath>
+
 class Button;
 class Main;
 class TextField;
@@ -23,6 +25,9 @@ public:
     int User_k;
     int Item_k;
     Main *MainMovie = nullptr;
+
+    // The caption's pill, in the card's coordinates.
+    static QPainterPath pilula();
 
     void activaItem();
     void desactivaItem();

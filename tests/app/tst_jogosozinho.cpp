@@ -1,15 +1,24 @@
 #include "Button.h"
+#include "Conta.h"
+#include "JogoAritmetico.h"
+#include "Jogos.h"
 #include "JogoDeTeste.h"
 #include "JogoSozinho.h"
 #include "LevelChooser.h"
 #include "Main.h"
 #include "Modulos.h"
 #include "NivelItem.h"
+#include "NumberMovie.h"
 #include "Procura.h"
 #include "ResultadoMovie.h"
 #include "ShellFixture.h"
+#include "TextField.h"
+#include "Textos.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGraphicsScene>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -26,7 +35,8 @@ private Q_SLOTS:
     {
         TestEnv env;
         Modulos::regista(QStringLiteral("Soma"), [] { return new JogoDeTeste; });
-        JogoSozinho sozinho(QStringLiteral("Soma"));
+        QTemporaryDir dados;
+        JogoSozinho sozinho(QStringLiteral("Soma"), dados.path());
         auto *jogo = static_cast<JogoDeTeste *>(sozinho.jogo);
         QVERIFY(jogo);
         sozinho.stage.resize(480, 800);
@@ -57,10 +67,50 @@ private Q_SLOTS:
         QVERIFY(Main::caminho.isEmpty());
     }
 
+    // Alone, a game speaks the language the players chose, as in the app.
+    void aGameAloneReadsTheSavedLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("guardado");
+        QTest::addColumn<QString>("idioma");
+        QTest::newRow("Italian saved") << QByteArray(R"({"savedData": [["", ""]], "idioma": "it", "som": true})")
+                                       << QStringLiteral("it");
+        QTest::newRow("nothing saved") << QByteArray() << QStringLiteral("pt");
+    }
+    void aGameAloneReadsTheSavedLanguage()
+    {
+        QFETCH(QByteArray, guardado);
+        QFETCH(QString, idioma);
+        TestEnv env;
+        QTemporaryDir dados;
+        if (!guardado.isEmpty()) {
+            QFile f(QDir(dados.path()).filePath(QStringLiteral("NumbixData.json")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(guardado);
+        }
+        Textos::limpa();
+        registaJogos();
+        JogoSozinho sozinho(QStringLiteral("Div"), dados.path());
+        sozinho.stage.resize(480, 800);
+        sozinho.stage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sozinho.stage));
+        env.clock.advance(1000);
+        Toque::click(&sozinho.stage, procura<LevelChooser>(sozinho.stage.stageScene())->niveis[3]->but);
+        env.clock.advance(1500);
+        auto *jogo = static_cast<JogoAritmetico *>(sozinho.jogo);
+        QVERIFY(jogo->conta);
+        Textos::setIdioma(idioma);
+        const QStringList legendas = Textos::txtsDiv;
+        QVERIFY(!legendas.isEmpty());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(jogo->conta->num_mcs[i]->texto3->plain(), legendas[i]);
+        QCOMPARE(Main::idioma, idioma);
+    }
+
     void anUnknownNameMakesNoGame()
     {
         TestEnv env;
-        JogoSozinho sozinho(QStringLiteral("Xadrez"));
+        QTemporaryDir dados;
+        JogoSozinho sozinho(QStringLiteral("Xadrez"), dados.path());
         QVERIFY(!sozinho.jogo);
     }
 };

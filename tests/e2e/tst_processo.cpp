@@ -106,15 +106,39 @@ private Q_SLOTS:
         QCOMPARE(again.value(QStringLiteral("som")), QJsonValue(false));
     }
 
-    void helpListsTheOptions()
+    // A terminal with no desktop: the command line still answers, without a display.
+    static QProcessEnvironment semEcra()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        return env;
+    }
+
+    void helpListsTheOptionsWithoutADisplay()
     {
         QProcess p;
+        p.setProcessEnvironment(semEcra());
         p.start(app(), {QStringLiteral("--help")});
         QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
         const QString out = QString::fromUtf8(p.readAllStandardOutput());
         for (const char *option : {"--help", "--data-dir DIR", "--seed N", "--gallery DIR", "--game NAME"})
             QVERIFY2(out.contains(QLatin1String(option)), option);
+    }
+
+    void aMistypedOptionIsRefusedWithoutADisplay()
+    {
+        QProcess p;
+        p.setProcessEnvironment(semEcra());
+        p.start(app(), {QStringLiteral("--sed"), QStringLiteral("3")});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 2);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(err.startsWith(QStringLiteral("Unknown option --sed")), qPrintable(err));
+        QVERIFY(err.contains(QLatin1String("--seed N")));
     }
 };
 

@@ -1,4 +1,6 @@
 #include "Main.h"
+#include "NewUserMovie.h"
+#include "Procura.h"
 #include "ShellFixture.h"
 #include "Sons.h"
 #include "TextField.h"
@@ -6,6 +8,8 @@
 #include "TopBar.h"
 #include "Transicao.h"
 #include "Button.h"
+#include "UserItem.h"
+#include "UsersMenu.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +17,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QTest>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +37,18 @@ void setScore(UserDados &user, int jogo, int k, int score)
 {
     (*(*user.getDadosAll())[size_t(jogo)].list()->at(0).list())[size_t(k)] = Valor(score);
 }
+
+// The lines the app writes to its log while it lives.
+struct Registo {
+    Registo() { s_linhas.clear(), m_antes = qInstallMessageHandler(guarda); }
+    ~Registo() { qInstallMessageHandler(m_antes); }
+    const QStringList &linhas() const { return s_linhas; }
+
+private:
+    static void guarda(QtMsgType, const QMessageLogContext &, const QString &msg) { s_linhas << msg; }
+    static inline QStringList s_linhas;
+    QtMessageHandler m_antes;
+};
 
 } // namespace
 
@@ -58,6 +76,47 @@ private Q_SLOTS:
         QCOMPARE(Main::GamesFiles[4].nome, QStringLiteral("MaiorMenorIgual"));
         QCOMPARE(Main::GamesFiles[9].nome, QStringLiteral("FraccesChocolate"));
         QVERIFY(Main::TransicaoMc);
+    }
+
+    // A save that does not reach the disk is said so, and the app goes on with what it holds.
+    void aFailedSaveIsLoggedAsOne_data()
+    {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("read-only folder") << true;
+        QTest::newRow("a folder where the file goes") << false;
+    }
+    void aFailedSaveIsLoggedAsOne()
+    {
+        QFETCH(bool, readOnlyFolder);
+        if (readOnlyFolder && ::geteuid() == 0)
+            QSKIP("the superuser writes into read-only folders");
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        const auto writable = qScopeGuard(
+            [&] { QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        if (readOnlyFolder) {
+            QVERIFY(QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        } else {
+            QVERIFY(QFile::remove(f.dataFile()));
+            QVERIFY(QDir().mkpath(QDir(f.dataFile()).filePath(QStringLiteral("inside"))));
+        }
+        Main::caminho.push_back({f.main, QStringLiteral("NewUser")});
+        f.main->gotoAndStop(QStringLiteral("NewUser"));
+        NewUserMovie *form = procura<NewUserMovie>(f.main->scene());
+        QTest::keyClicks(f.stage.get(), QStringLiteral("Rui"));
+        f.env.clock.advance(500);
+        {
+            Registo registo;
+            Toque::click(f.stage.get(), form->avancarBut);
+            QVERIFY(!registo.linhas().contains(QStringLiteral("Data Saved!")));
+            QCOMPARE(registo.linhas().filter(QStringLiteral("Data not saved: ")).size(), 1);
+            QVERIFY2(registo.linhas().filter(QStringLiteral("Data not saved: ")).first().size() > 16, "with the reason");
+        }
+        f.env.clock.advance(1000);
+        QCOMPARE(f.main->currentLabel(), QStringLiteral("Home"));
+        QCOMPARE(Main::listaUsers.back().nome, QStringLiteral("Rui"));
+        QCOMPARE(f.main->UsersMenuInst->UsersItem[2]->currentLabel(), QStringLiteral("jogador"));
     }
 
     void namedProgressSurvivesARestartTheGuestsDoesNot()

@@ -1,7 +1,9 @@
 #include "Art.h"
 #include "BotaoGeral.h"
 #include "Button.h"
+#include "Cortina.h"
 #include "Funcoes.h"
+#include "HelpMovieWindow.h"
 #include "JogoFixture.h"
 #include "Procura.h"
 #include "ResultadoMovie.h"
@@ -12,11 +14,23 @@
 #include "TextField.h"
 #include "Textos.h"
 #include "TopBar.h"
+#include "ScoreMovie.h"
 #include "Transicao.h"
 
 #include <QTest>
 
 namespace {
+
+constexpr qreal kOnda = 65; // the highest point of the bar's wavy lower edge, as drawn
+
+// How far down the text reaches, descenders included.
+qreal fundo(const TextField *t)
+{
+    qreal y = 0;
+    for (const QRectF &line : t->lineRects())
+        y = qMax(y, t->parentItem()->mapRectToScene(line).bottom());
+    return y;
+}
 
 } // namespace
 
@@ -124,6 +138,45 @@ private Q_SLOTS:
         QCOMPARE(f.env.sound.files(), (QStringList{QStringLiteral("stopAll"), Sons::somAmbiente1.ficheiro}));
     }
 
+    // The titles stay on the bar's plain blue, clear of its wavy edge, on every screen.
+    void theTitlesStayAboveTheWave()
+    {
+        JogoFixture f;
+        Main::listaUsers[1].nome = QStringLiteral("Jujú Gygy");
+        const auto acima = [&] {
+            QVERIFY2(fundo(bar(f)->subTitulo) < kOnda, qPrintable(bar(f)->subTitulo->plain()));
+        };
+        acima();
+        Main::userSelected = 1;
+        Main::caminho.push_back({f.main, QStringLiteral("Games")});
+        f.main->gotoAndStop(QStringLiteral("Games"));
+        QCOMPARE(bar(f)->subTitulo->plain(), QStringLiteral("Jujú Gygy"));
+        acima();
+        f.abreJogo();
+        f.escolheNivel(1);
+        QCOMPARE(bar(f)->subTitulo->plain(), Textos::txts.value(6) + QStringLiteral(" 1"));
+        acima();
+    }
+
+    // A help window over a level shows whole: the mascot on its rim is not under the bar,
+    // and the window leaves the score strip free.
+    void aHelpWindowFitsBetweenTheBarAndTheScoreStrip()
+    {
+        JogoFixture f;
+        JogoDeTeste *jogo = f.abreJogo();
+        f.escolheNivel(1);
+        f.env.clock.advance(1000);
+        auto *cortina = new Cortina({}, jogo);
+        cortina->setZValue(50);
+        auto *ajuda = new HelpMovieWindow({}, cortina);
+        ajuda->setPos(Main::largura * 0.5, Main::altura * 0.5); // where the games put their windows
+        f.env.clock.advance(400);
+        const QRectF janela = Art::bounds(QStringLiteral("janelas"), QStringLiteral("HelpMovieWindow")).translated(ajuda->scenePos());
+        QVERIFY2(janela.top() >= Art::bounds(QStringLiteral("topbar"), QStringLiteral("barra")).bottom(),
+                 qPrintable(QString::number(janela.top())));
+        QVERIFY2(janela.bottom() <= jogo->scoreMovie->sceneBoundingRect().top(), qPrintable(QString::number(janela.bottom())));
+    }
+
     void helpButtonCallsTheCurrentGamesHelp()
     {
         ShellFixture f;
@@ -158,6 +211,34 @@ private Q_SLOTS:
         QCOMPARE(bar(f)->titulo->plain(), QStringLiteral("Lumera Association"));
         QCOMPARE(menu(f)->apoios->texto->plain(), QStringLiteral("Support"));
         QCOMPARE(static_cast<BotaoGeral *>(menu(f)->child(QStringLiteral("BotaoApoios"))), menu(f)->apoios);
+    }
+
+    // A code the app has no texts for reads in English, and the selector says so.
+    void anUnknownSavedLanguageShowsAsEnglish_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("French") << QStringLiteral("fr");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("upper case") << QStringLiteral("PT");
+    }
+    void anUnknownSavedLanguageShowsAsEnglish()
+    {
+        QFETCH(QString, saved);
+        ShellFixture f;
+        f.writeDataFile(QStringLiteral(R"({"savedData": [["", ""]], "idioma": "%1", "som": false})").arg(saved).toUtf8());
+        f.start();
+        f.toHome();
+        QCOMPARE(bar(f)->titulo->plain(), QStringLiteral("Lumera Association"));
+        openMenu(f);
+        OpcaoGeral *idiomas = menu(f)->idiomas;
+        QCOMPARE(idiomas->escolha(), QStringLiteral("en"));
+        QCOMPARE(idiomas->escolhas->currentFrame(), int(Textos::idiomas().indexOf(QStringLiteral("en"))) + 1);
+        QVERIFY(!idiomas->nextBut->inputEnabled());
+        QVERIFY(idiomas->prevBut->inputEnabled());
+        Toque::click(f.stage.get(), idiomas->prevBut);
+        f.env.clock.advance(400);
+        QCOMPARE(Main::idioma, QStringLiteral("it"));
+        QCOMPARE(idiomas->escolha(), QStringLiteral("it"));
     }
 
     void soundSwitchStopsAndRestartsTheTune()

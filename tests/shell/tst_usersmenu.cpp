@@ -12,11 +12,16 @@
 #include "UserItem.h"
 #include "UsersMenu.h"
 
+#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -52,6 +57,16 @@ void arrasta(QGraphicsView *view, QPointF from, qreal dx, bool solta = true)
 }
 
 NewUserMovie *formulario(const ShellFixture &f) { return procura<NewUserMovie>(f.main->scene()); }
+
+// Starts the shell and opens the new-player form, as its card does, until it rests.
+void abreFormulario(ShellFixture &f)
+{
+    f.start();
+    f.toHome();
+    Main::caminho.push_back({f.main, QStringLiteral("NewUser")});
+    f.main->gotoAndStop(QStringLiteral("NewUser"));
+    f.env.clock.advance(1000);
+}
 AlertMovie *alerta(const ShellFixture &f) { return procura<AlertMovie>(f.main->scene()); }
 
 } // namespace
@@ -74,6 +89,37 @@ private Q_SLOTS:
         QVERIFY(menu->UsersItem[1]->but->inputEnabled());
         QVERIFY(!menu->UsersItem[0]->but->inputEnabled());
         QVERIFY(!menu->UsersItem[1]->butDel);
+    }
+
+    void everyCaptionFitsItsPill_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("nome");
+        for (const QString &idioma : Textos::idiomas())
+            QTest::addRow("new player, guest, %s", qPrintable(idioma)) << idioma << QStringLiteral("Ana");
+        QTest::newRow("three names") << QStringLiteral("pt") << QStringLiteral("Maria Beatriz Santos");
+        QTest::newRow("widest letters") << QStringLiteral("pt") << QString(NewUserMovie::kMaxNome, QLatin1Char('W'));
+        QTest::newRow("one long word") << QStringLiteral("pt") << QString(NewUserMovie::kMaxNome, QLatin1Char('m'));
+        QTest::newRow("one letter") << QStringLiteral("pt") << QStringLiteral("L");
+    }
+    void everyCaptionFitsItsPill()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, nome);
+        ShellFixture f;
+        f.start();
+        Textos::setIdioma(idioma);
+        Main::listaUsers.push_back(UserDados(nome, QStringLiteral("4")));
+        f.toHome();
+        const QPainterPath pill = UserItem::pilula();
+        for (const UserItem *card : carrossel(f)->UsersItem) {
+            const QList<QRectF> lines = card->texto->lineRects();
+            QVERIFY2(!lines.isEmpty() && lines.size() <= 2, qPrintable(card->texto->plain()));
+            for (const QRectF &line : lines)
+                QVERIFY2(pill.contains(line), qPrintable(card->texto->plain()));
+            QVERIFY(card->texto->font().pixelSize() >= 10);
+        }
+        QCOMPARE(carrossel(f)->UsersItem[2]->texto->plain(), nome);
     }
 
     void aPressBelowTheThresholdActsALongerDragNever_data()
@@ -280,10 +326,7 @@ private Q_SLOTS:
     void theAvatarButtonsStopAtTheEndsAndTheNameDecidesConfirm()
     {
         ShellFixture f;
-        f.start();
-        f.toHome();
-        Main::caminho.push_back({f.main, QStringLiteral("NewUser")});
-        f.main->gotoAndStop(QStringLiteral("NewUser"));
+        abreFormulario(f);
         NewUserMovie *form = formulario(f);
         for (int i = 0; i < 10; ++i)
             form->seguinteBut->click();
@@ -302,6 +345,96 @@ private Q_SLOTS:
         form->nome->setText(QStringLiteral("  "));
         QTest::keyClick(f.stage.get(), Qt::Key_Return);
         QCOMPARE(nomes(), (QStringList{QString(), QStringLiteral("  ")}));
+    }
+
+    // The window keeps each piece's picture between frames: the typed name must reach it.
+    void aTypedNameShowsAsItIsTyped()
+    {
+        ShellFixture f;
+        abreFormulario(f);
+        NewUserMovie *form = formulario(f);
+        f.stage->grab();
+        for (const QChar c : QStringLiteral("Beatriz")) {
+            QTest::keyClicks(f.stage.get(), QString(c));
+            f.stage->grab();
+        }
+        QCOMPARE(form->nome->text(), QStringLiteral("Beatriz"));
+        const QImage typed = f.stage->grab().toImage();
+        QPixmapCache::clear(); // every piece drawn afresh
+        QCOMPARE(pixelsVisiblyApart(typed, f.stage->grab().toImage()), 0);
+    }
+
+    // The blinking line that says where the next letter goes shows on the window.
+    void theCursorShowsAfterTheTypedName()
+    {
+        ShellFixture f;
+        abreFormulario(f);
+        TextInput *nome = formulario(f)->nome;
+        f.stage->grab();
+        QTest::keyClicks(f.stage.get(), QStringLiteral("Rui"));
+        const QImage shown = f.stage->grab().toImage();
+        const QTextLayout *layout = nome->document()->firstBlock().layout();
+        const QTextLine line = layout->lineAt(0);
+        const qreal x = line.cursorToX(nome->textCursor().positionInBlock()) + layout->position().x();
+        const QRectF cursor(x - 1, line.y() + layout->position().y(), 3, line.height());
+        const QRect onScreen = f.stage->mapFromScene(nome->mapRectToScene(cursor)).boundingRect();
+        int dark = 0;
+        for (int y = onScreen.top(); y <= onScreen.bottom(); ++y)
+            for (int px = onScreen.left(); px <= onScreen.right(); ++px)
+                dark += qGray(shown.pixel(px, y)) < 100;
+        QVERIFY2(dark >= line.height() / 2, qPrintable(QString::number(dark)));
+    }
+
+    // The box itself says where to type: no dashed frame inside it around the focused field.
+    void theFocusedNameFieldDrawsNoFrame()
+    {
+        ShellFixture f;
+        abreFormulario(f);
+        TextInput *nome = formulario(f)->nome;
+        QVERIFY(nome->hasFocus());
+        const QImage shown = f.stage->grab().toImage();
+        const QRect field = f.stage->mapFromScene(nome->sceneBoundingRect()).boundingRect();
+        int dark = 0;
+        for (int x = field.left(); x <= field.right(); ++x)
+            for (int y : {field.top(), field.top() + 1, field.bottom() - 1, field.bottom()})
+                dark += qGray(shown.pixel(x, y)) < 160;
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            for (int x : {field.left(), field.left() + 1, field.right() - 1, field.right()})
+                dark += qGray(shown.pixel(x, y)) < 160;
+        QCOMPARE(dark, 0);
+    }
+
+    void anyNameFitsTheBoxOnOneLine_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("short") << QStringLiteral("Ana") << false;
+        QTest::newRow("three names") << QStringLiteral("Maria Beatriz Santos") << true;
+        QTest::newRow("widest letters") << QString(NewUserMovie::kMaxNome, QLatin1Char('W')) << true;
+        QTest::newRow("no spaces") << QStringLiteral("Maximilianoooooooooo") << true;
+    }
+    void anyNameFitsTheBoxOnOneLine()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, shrinks);
+        ShellFixture f;
+        abreFormulario(f);
+        TextInput *nome = formulario(f)->nome;
+        const QPointF centro = Toque::centre(nome);
+        const int tamanho = nome->font().pixelSize();
+        QTest::keyClicks(f.stage.get(), typed);
+        QCOMPARE(nome->text(), typed);
+        QCOMPARE(nome->document()->firstBlock().layout()->lineCount(), 1);
+        const qreal room = nome->textWidth() - 2 * nome->document()->documentMargin();
+        QVERIFY(QFontMetricsF(nome->font()).horizontalAdvance(typed) <= room);
+        QCOMPARE(nome->font().pixelSize() < tamanho, shrinks);
+        QVERIFY(nome->font().pixelSize() >= 14);
+        QCOMPARE(Toque::centre(nome), centro);
+        // Rubbing the name out brings the letters back to their size.
+        for (int i = 0; i < typed.size(); ++i)
+            QTest::keyClick(f.stage.get(), Qt::Key_Backspace);
+        QCOMPARE(nome->font().pixelSize(), tamanho);
+        QCOMPARE(Toque::centre(nome), centro);
     }
 
     void theNameHoldsTwentyCharactersAndNoControls_data()

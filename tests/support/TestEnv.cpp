@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QImage>
 #include <QTest>
 
 TestEnv::TestEnv(quint64 seed) : random(seed) { Services::install(&clock, &random, &sound); }
@@ -14,6 +15,20 @@ TestEnv::~TestEnv()
     // Pieces taken off the screen during the test go now, while the services they stop exist.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Services::install(nullptr, nullptr, nullptr);
+}
+
+int pixelsVisiblyApart(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            apart += qMax(qAbs(p.red() - q.red()), qMax(qAbs(p.green() - q.green()), qAbs(p.blue() - q.blue()))) > 24;
+        }
+    return apart;
 }
 
 namespace Toque {

@@ -7,6 +7,7 @@
 #include <QPointF>
 
 class QGraphicsItem;
+class QImage;
 class QGraphicsView;
 
 // The services every test runs on: the manual clock, a seeded source and the sound recorder.
@@ -30,3 +31,6 @@ void click(QGraphicsView *view, QPointF scenePoint);
 void click(QGraphicsView *view, const QGraphicsItem *item);
 QPointF centre(const QGraphicsItem *item);
 }
+
+// Pixels that an eye tells apart: a piece redrawn in parts may round an edge one step off.
+int pixelsVisiblyApart(const QImage &a, const QImage &b);
