@@ -17,6 +17,16 @@ TestEnv::~TestEnv()
     Services::install(nullptr, nullptr, nullptr);
 }
 
+QRectF mostrado(const QGraphicsItem *item)
+{
+    if (!item || !item->isVisible())
+        return {};
+    QRectF r = item->sceneBoundingRect();
+    for (const QGraphicsItem *c : item->childItems())
+        r |= mostrado(c);
+    return r;
+}
+
 int pixelsVisiblyApart(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size())

@@ -5,6 +5,7 @@
 #include "RecordingSound.h"
 
 #include <QPointF>
+#include <QRectF>
 
 class QGraphicsItem;
 class QImage;
@@ -31,6 +32,9 @@ void click(QGraphicsView *view, QPointF scenePoint);
 void click(QGraphicsView *view, const QGraphicsItem *item);
 QPointF centre(const QGraphicsItem *item);
 }
+
+// What a piece shows, in scene units: itself and every visible piece inside it (nothing when hidden).
+QRectF mostrado(const QGraphicsItem *item);
 
 // Pixels that an eye tells apart: a piece redrawn in parts may round an edge one step off.
 int pixelsVisiblyApart(const QImage &a, const QImage &b);

@@ -114,17 +114,6 @@ struct Fixture : ShellFixture {
     }
 };
 
-// What a piece shows, in scene units: itself and every visible piece inside it.
-QRectF mostrado(const QGraphicsItem *item)
-{
-    if (!item || !item->isVisible())
-        return {};
-    QRectF r = item->sceneBoundingRect();
-    for (const QGraphicsItem *c : item->childItems())
-        r |= mostrado(c);
-    return r;
-}
-
 const QRectF kEcra(0, 0, Main::largura, Main::altura);
 
 // A help level and one with boards for each game; timed ones; division's remainder with and

@@ -88,17 +88,6 @@ struct Fixture : ShellFixture {
     MaiorMenorIgual *jogo = nullptr;
 };
 
-// What a piece shows, in scene units: itself and every visible piece inside it.
-QRectF mostrado(const QGraphicsItem *item)
-{
-    if (!item->isVisible())
-        return {};
-    QRectF r = item->sceneBoundingRect();
-    for (const QGraphicsItem *c : item->childItems())
-        r |= mostrado(c);
-    return r;
-}
-
 const QRectF kEcra(0, 0, Main::largura, Main::altura);
 
 // The comparison lies on the screen with a margin, clear of the tray, and is readable; its texts
