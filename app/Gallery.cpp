@@ -385,7 +385,7 @@ int Gallery::run(const QString &dir, quint64 seed)
 {
     QDir().mkpath(dir);
     ManualScheduler clock;
-    Random random(seed ? seed : 1);
+    Random random(seed);
     RecordingSound sound;
     Services::install(&clock, &random, &sound);
     QTemporaryDir data;

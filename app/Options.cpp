@@ -1,36 +1,44 @@
 #include "Options.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
 Options Options::parse(const QStringList &arguments)
 {
     Options o;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &a = arguments[i];
-        auto value = [&]() -> std::optional<QString> {
-            if (i + 1 < arguments.size())
+        // An empty value would quietly mean the default: the app data folder for --data-dir, the
+        // whole app for --game, and a gallery that renders nowhere.
+        auto value = [&](const char *what) -> std::optional<QString> {
+            if (i + 1 < arguments.size() && !arguments[i + 1].isEmpty())
                 return arguments[++i];
-            o.error = QStringLiteral("%1 needs a value").arg(a);
+            o.error = QStringLiteral("%1 needs %2").arg(a, QLatin1String(what));
             return std::nullopt;
         };
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             o.help = true;
         } else if (a == QLatin1String("--data-dir")) {
-            if (auto v = value())
+            if (auto v = value("a folder"))
                 o.dataDir = *v;
         } else if (a == QLatin1String("--gallery")) {
-            if (auto v = value())
+            if (auto v = value("a folder"))
                 o.galleryDir = *v;
         } else if (a == QLatin1String("--game")) {
-            if (auto v = value())
+            if (auto v = value("a game module's name"))
                 o.game = *v;
         } else if (a == QLatin1String("--seed")) {
-            if (auto v = value()) {
+            if (auto v = value("a whole number")) {
                 bool ok = false;
                 o.seed = v->toULongLong(&ok);
                 if (!ok)
                     o.error = QStringLiteral("--seed needs a whole number, not %1").arg(*v);
             }
-        } else {
+        } else if (a.startsWith(QLatin1Char('-'))) {
             o.error = QStringLiteral("Unknown option %1").arg(a);
+        } else {
+            o.error = QStringLiteral("Unexpected argument %1").arg(a);
         }
         if (!o.error.isEmpty())
             break;
@@ -53,4 +61,18 @@ QString Options::usage()
         "                    progress (NAME as in the games table, e.g. Soma)\n"
         "\n"
         "Keys: F11 full screen, Escape goes back, Ctrl+Q quits (progress is saved).\n");
+}
+
+QString Options::dataDirProblem(const QString &dir)
+{
+    const QFileInfo info(dir);
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("Cannot keep the progress in %1: it is a file, not a folder").arg(dir);
+    if (!QDir().mkpath(dir))
+        return QStringLiteral("Cannot keep the progress in %1: the folder cannot be made").arg(dir);
+    // Asked of the folder itself, since permission bits do not tell (root, read-only mounts).
+    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".numbix-XXXXXX")));
+    if (!probe.open())
+        return QStringLiteral("Cannot keep the progress in %1: the folder cannot be written to").arg(dir);
+    return {};
 }

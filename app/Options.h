@@ -6,13 +6,16 @@
 
 // What the command line asks of this run.
 struct Options {
-    QString dataDir;       // where NumbixData.json lives; empty for the app data folder
-    quint64 seed = 0;      // the seed of every draw; 0 draws one from the clock
-    QString galleryDir;    // render every screen into this folder and exit
-    QString game;          // run this game module alone
+    QString dataDir;              // where NumbixData.json lives; empty for the app data folder
+    std::optional<quint64> seed;  // the seed of every draw; none draws one from the clock
+    QString galleryDir;           // render every screen into this folder and exit
+    QString game;                 // run this game module alone
     bool help = false;
-    QString error;         // why the command line was refused
+    QString error;                // why the command line was refused
 
     static Options parse(const QStringList &arguments);
     static QString usage();
+    // Why the players' progress cannot be kept in `dir`, which is made when missing; empty when
+    // it can.
+    static QString dataDirProblem(const QString &dir);
 };

@@ -28,6 +28,8 @@ ResultadoMovie::ResultadoMovie(JogoBase *jogo, QGraphicsItem *parent)
       avancarBut(new Button(kArt, QStringLiteral("ResultadoMovie_avancarBut"), this))
 {
     jogo->guardaPontuacao(nivel, std::max(oldClassif, classificacao));
+    // A medal is on disk as soon as it is shown: the session may end any way from here.
+    Main::saveData();
     const QList<int> todas = jogo->pontuacoes();
     chegouAoFim = classificacao == 4 && std::all_of(todas.begin(), todas.end(), [](int p) { return p == 4; });
 

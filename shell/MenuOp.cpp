@@ -94,6 +94,7 @@ void MenuOp::mudaIdioma()
     Main::idioma = idiomas->escolha();
     qCDebug(lcMenu) << Main::idioma;
     Textos::setIdioma(Main::idioma);
+    Main::saveData();
     if (Main::mainMovie)
         Main::mainMovie->gotoAndStop(QStringLiteral("init"));
     apoios->mudaTexto(Textos::txts.value(4));
@@ -102,6 +103,7 @@ void MenuOp::mudaIdioma()
 void MenuOp::mudaSom()
 {
     Main::som = somOnOff->escolhas->currentFrame() == 1;
+    Main::saveData();
     Sons::stopAll();
     if (Main::som)
         Sons::somAmbiente1.play(3);

@@ -125,6 +125,7 @@ void UsersMenu::apagaJogador(int userK)
 {
     Main::tocaTransicao();
     Main::listaUsers.erase(Main::listaUsers.begin() + userK);
+    Main::saveData();
     deleteItem(userK + 1);
     for (int k = 0; k < UsersItem.size(); ++k) {
         if (UserItem *item = UsersItem[k]) {

@@ -147,7 +147,7 @@ private Q_SLOTS:
         f.start();
         Main::listaUsers.push_back(UserDados(QStringLiteral("Ana"), QStringLiteral("4")));
         Main::saveData();
-        Main::listaUsers.pop_back(); // a player deleted, then the app is killed
+        Main::listaUsers.pop_back(); // a change not yet saved, then the app is killed
         delete f.main;
         f.main = nullptr;
         f.stage.reset();

@@ -468,7 +468,6 @@ private Q_SLOTS:
         UsersMenu::kSelected = 3;
         f.toHome();
         UsersMenu *menu = carrossel(f);
-        const QByteArray stored = f.readDataFile();
         Toque::click(f.stage.get(), menu->UsersItem[3]->butDel);
         f.env.clock.advance(300);
         AlertMovie *a = alerta(f);
@@ -487,7 +486,12 @@ private Q_SLOTS:
         QVERIFY(menu->UsersItem[1]->but->inputEnabled());
         QVERIFY(!menu->UsersItem[3]->but->inputEnabled());
         QVERIFY(!f.main->child(QStringLiteral("cortina")));
-        QCOMPARE(f.readDataFile(), stored);
+        // On disk at once: the app may be ended any way before it is closed.
+        QStringList guardados;
+        const QJsonArray saved = QJsonDocument::fromJson(f.readDataFile()).object().value(QStringLiteral("savedData")).toArray();
+        for (const QJsonValue &registo : saved)
+            guardados << registo.toArray().at(0).toString();
+        QCOMPARE(guardados, (QStringList{QString(), QStringLiteral("Ana"), QStringLiteral("Caio")}));
 
         // The card that now stands third opens the games list of the player it shows.
         menu->centra(menu->UsersItem[3]);
