@@ -13,6 +13,7 @@
 
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
+#include <QJsonArray>
 #include <QTest>
 
 namespace {
@@ -148,6 +149,10 @@ private Q_SLOTS:
         responde(f, {true, false, true, true, true, true});
         QCOMPARE(f.jogo->currentLabel(), QStringLiteral("Final"));
         QCOMPARE(f.pontosDoJogador()->at(0).toDouble(), 3.0);
+        // On disk as soon as the result shows, before any close.
+        const QJsonArray ana = f.savedOnDisk().value(QStringLiteral("savedData")).toArray().at(1).toArray();
+        QCOMPARE(ana.at(0).toString(), QStringLiteral("Ana"));
+        QCOMPARE(ana.at(2).toArray().at(0).toArray().at(0).toInt(), 3);
         ResultadoMovie *r = resultado(f);
         QVERIFY(r);
         QCOMPARE(r->currentFrame(), 5);

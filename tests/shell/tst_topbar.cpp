@@ -17,6 +17,7 @@
 #include "ScoreMovie.h"
 #include "Transicao.h"
 
+#include <QJsonObject>
 #include <QTest>
 
 namespace {
@@ -203,6 +204,7 @@ private Q_SLOTS:
             Toque::click(f.stage.get(), idiomas->nextBut);
             f.env.clock.advance(400);
             QCOMPARE(Main::idioma, QString::fromLatin1(code));
+            QCOMPARE(f.savedOnDisk().value(QStringLiteral("idioma")).toString(), QString::fromLatin1(code));
         }
         QVERIFY(!idiomas->nextBut->inputEnabled());
         QVERIFY(idiomas->prevBut->inputEnabled());
@@ -250,11 +252,13 @@ private Q_SLOTS:
         f.env.sound.clear();
         Toque::click(f.stage.get(), menu(f)->somOnOff->nextBut);
         QVERIFY(!Main::som);
+        QCOMPARE(f.savedOnDisk().value(QStringLiteral("som")), QJsonValue(false));
         QCOMPARE(f.env.sound.files(), (QStringList{Sons::somClique.ficheiro, QStringLiteral("stopAll")}));
         f.env.clock.advance(400);
         f.env.sound.clear();
         Toque::click(f.stage.get(), menu(f)->somOnOff->prevBut);
         QVERIFY(Main::som);
+        QCOMPARE(f.savedOnDisk().value(QStringLiteral("som")), QJsonValue(true));
         QCOMPARE(f.env.sound.files(),
                  (QStringList{Sons::somClique.ficheiro, QStringLiteral("stopAll"), Sons::somAmbiente1.ficheiro}));
         QCOMPARE(f.env.sound.plays.back().times, 3);

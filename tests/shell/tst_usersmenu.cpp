@@ -488,8 +488,7 @@ private Q_SLOTS:
         QVERIFY(!f.main->child(QStringLiteral("cortina")));
         // On disk at once: the app may be ended any way before it is closed.
         QStringList guardados;
-        const QJsonArray saved = QJsonDocument::fromJson(f.readDataFile()).object().value(QStringLiteral("savedData")).toArray();
-        for (const QJsonValue &registo : saved)
+        for (const QJsonValue &registo : f.savedOnDisk().value(QStringLiteral("savedData")).toArray())
             guardados << registo.toArray().at(0).toString();
         QCOMPARE(guardados, (QStringList{QString(), QStringLiteral("Ana"), QStringLiteral("Caio")}));
 

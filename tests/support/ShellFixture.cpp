@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QTest>
 
 QStringList rotulosDoCaminho()
@@ -66,3 +67,5 @@ QByteArray ShellFixture::readDataFile() const
     f.open(QIODevice::ReadOnly);
     return f.readAll();
 }
+
+QJsonObject ShellFixture::savedOnDisk() const { return QJsonDocument::fromJson(readDataFile()).object(); }

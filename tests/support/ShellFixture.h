@@ -5,6 +5,7 @@
 #include "Store.h"
 #include "TestEnv.h"
 
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -25,6 +26,8 @@ struct ShellFixture {
     QString dataFile() const;
     void writeDataFile(const QByteArray &bytes) const;
     QByteArray readDataFile() const;
+    // The file on disk as the next start reads it.
+    QJsonObject savedOnDisk() const;
 
     TestEnv env;
     QTemporaryDir dir;
