@@ -1,9 +1,12 @@
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -15,29 +18,41 @@ class TestProcesso : public QObject {
 
     static QString app() { return QStringLiteral(NUMBIX_APP); }
 
+    static QByteArray readAll(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     static QJsonObject store(const QString &dir)
     {
-        QFile f(QDir(dir).filePath(QStringLiteral("NumbixData.json")));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QJsonDocument::fromJson(f.readAll()).object();
+        return QJsonDocument::fromJson(readAll(QDir(dir).filePath(QStringLiteral("NumbixData.json")))).object();
+    }
+
+    // Starts the app on `dir` with its debug log on, and reads the log until it says `ready`.
+    static QString startUntil(QProcess &p, const QString &dir, const QString &ready,
+                              QProcessEnvironment env = QProcessEnvironment::systemEnvironment(),
+                              const QString &seed = QStringLiteral("3"))
+    {
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("numbix.*.debug=true"));
+        p.setProcessEnvironment(env);
+        p.setReadChannel(QProcess::StandardError);
+        p.start(app(), {QStringLiteral("--data-dir"), dir, QStringLiteral("--seed"), seed});
+        QString log;
+        while (!log.contains(ready) && p.waitForReadyRead(20000))
+            log += QString::fromUtf8(p.readAllStandardError());
+        return log;
     }
 
     // Starts the app, waits for its debug log to say that start-up has read or written the
     // store, then ends it with a signal. Returns the exit code and the whole log.
-    static std::pair<int, QString> runUntilSignal(const QString &dir, int signal, const QString &ready)
+    static std::pair<int, QString> runUntilSignal(const QString &dir, int signal, const QString &ready,
+                                                  const QString &seed = QStringLiteral("3"))
     {
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("numbix.*.debug=true"));
-        p.setProcessEnvironment(env);
-        p.setReadChannel(QProcess::StandardError);
-        p.start(app(), {QStringLiteral("--data-dir"), dir, QStringLiteral("--seed"), QStringLiteral("3")});
-        if (!p.waitForStarted())
-            return {-1, {}};
-        QString log;
-        while (!log.contains(ready) && p.waitForReadyRead(20000))
-            log += QString::fromUtf8(p.readAllStandardError());
+        QString log = startUntil(p, dir, ready, QProcessEnvironment::systemEnvironment(), seed);
+        if (p.state() != QProcess::Running)
+            return {-1, log};
         ::kill(pid_t(p.processId()), signal);
         if (!p.waitForFinished(20000))
             return {-2, log};
@@ -51,6 +66,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("signal");
         QTest::newRow("SIGTERM") << int(SIGTERM);
         QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
     }
     void firstRunEndedBySignalLeavesTheGuest()
     {
@@ -139,6 +155,139 @@ private Q_SLOTS:
         const QString err = QString::fromUtf8(p.readAllStandardError());
         QVERIFY2(err.startsWith(QStringLiteral("Unknown option --sed")), qPrintable(err));
         QVERIFY(err.contains(QLatin1String("--seed N")));
+    }
+
+    void aSecondStartOnTheSameFolderShowsTheFirstAndWritesNothing_data()
+    {
+        QTest::addColumn<bool>("throughALink");
+        QTest::newRow("same path") << false;
+        QTest::newRow("through a link") << true;
+    }
+    void aSecondStartOnTheSameFolderShowsTheFirstAndWritesNothing()
+    {
+        QFETCH(bool, throughALink);
+        QTemporaryDir dir;
+        QTemporaryDir other;
+        QProcess first;
+        QString log = startUntil(first, dir.path(), QStringLiteral("Data Saved!"));
+        QCOMPARE(first.state(), QProcess::Running);
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("NumbixData.json"));
+        const QByteArray before = readAll(file);
+        const QDateTime written = QFileInfo(file).lastModified();
+        QString again = dir.path();
+        if (throughALink) {
+            again = QDir(other.path()).filePath(QStringLiteral("link"));
+            QVERIFY(QFile::link(dir.path(), again));
+        }
+
+        QProcess second;
+        second.start(app(), {QStringLiteral("--data-dir"), again});
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        const QString err = QString::fromUtf8(second.readAllStandardError());
+        QVERIFY2(err.startsWith(QStringLiteral("Numbix is already open on %1").arg(again)), qPrintable(err));
+        while (!log.contains(QStringLiteral("Shown at a second start")) && first.waitForReadyRead(20000))
+            log += QString::fromUtf8(first.readAllStandardError());
+        QVERIFY(log.contains(QStringLiteral("Shown at a second start")));
+        QCOMPARE(readAll(file), before);
+        QCOMPARE(QFileInfo(file).lastModified(), written);
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("NumbixData.json*")}, QDir::Files),
+                 QStringList{QStringLiteral("NumbixData.json")});
+
+        // Killed, the first leaves its lock behind: it does not stop the next start.
+        ::kill(pid_t(first.processId()), SIGKILL);
+        QVERIFY(first.waitForFinished(20000));
+        QVERIFY(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("NumbixData.lock"))));
+        const auto [code, next] = runUntilSignal(dir.path(), SIGTERM, QStringLiteral("Save data found."));
+        QCOMPARE(code, 0);
+        QVERIFY(next.contains(QStringLiteral("Data Saved!")));
+    }
+
+    void seedZeroSeedsWithZero()
+    {
+        QTemporaryDir dir;
+        const auto [code, log] = runUntilSignal(dir.path(), SIGTERM, QStringLiteral("Data Saved!"), QStringLiteral("0"));
+        QCOMPARE(code, 0);
+        QVERIFY2(log.contains(QStringLiteral("Random draws seeded with 0\n")), qPrintable(log));
+    }
+
+    // What the command line cannot mean is refused before anything runs, with no display, and
+    // nothing is written to the folder the app would use by default.
+    void aCommandLineThatCannotBeMetIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        const QString file = QStringLiteral("FILE");
+        QTest::newRow("empty gallery folder") << QStringList{QStringLiteral("--gallery"), QString()}
+                                              << QStringLiteral("--gallery needs a folder");
+        QTest::newRow("empty game name") << QStringList{QStringLiteral("--game"), QString()}
+                                         << QStringLiteral("--game needs a game module's name");
+        QTest::newRow("empty data folder") << QStringList{QStringLiteral("--data-dir"), QString()}
+                                           << QStringLiteral("--data-dir needs a folder");
+        QTest::newRow("empty seed") << QStringList{QStringLiteral("--seed"), QString()}
+                                    << QStringLiteral("--seed needs a whole number");
+        QTest::newRow("negative seed") << QStringList{QStringLiteral("--seed"), QStringLiteral("-1")}
+                                       << QStringLiteral("--seed needs a whole number, not -1");
+        QTest::newRow("help with more") << QStringList{QStringLiteral("--help"), QStringLiteral("extra")}
+                                        << QStringLiteral("Unexpected argument extra");
+        QTest::newRow("data folder is a file") << QStringList{QStringLiteral("--data-dir"), file}
+                                               << QStringLiteral("Cannot keep the progress in FILE: it is a file, not a folder");
+        QTest::newRow("data folder under a file") << QStringList{QStringLiteral("--data-dir"), file + QStringLiteral("/sub")}
+                                                  << QStringLiteral("Cannot keep the progress in FILE/sub: the folder cannot be made");
+        QTest::newRow("data folder not writable") << QStringList{QStringLiteral("--data-dir"), QStringLiteral("/proc")}
+                                                  << QStringLiteral("Cannot keep the progress in /proc: the folder cannot be written to");
+    }
+    void aCommandLineThatCannotBeMetIsRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QTemporaryDir home;
+        const QString file = QDir(home.path()).filePath(QStringLiteral("notes.txt"));
+        QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+        arguments.replaceInStrings(QStringLiteral("FILE"), file);
+        message.replace(QStringLiteral("FILE"), file);
+        QProcessEnvironment env = semEcra();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(app(), arguments);
+        if (!p.waitForFinished(20000))
+            p.kill();
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 2);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(err.startsWith(message + QLatin1Char('\n')), qPrintable(err));
+        QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("notes.txt")});
+    }
+
+    // The X server going away (a logout, a remote session dropped) ends the app: it saves first.
+    void theDisplayGoingAwaySaves()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            QSKIP("needs Xvfb");
+        QProcess server;
+        server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("600x1000x24")});
+        QByteArray display;
+        while (!display.endsWith('\n') && server.waitForReadyRead(20000))
+            display += server.readAllStandardOutput();
+        QVERIFY(!display.isEmpty());
+        QTemporaryDir dir;
+        QProcessEnvironment env = semEcra();
+        env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcess p;
+        QString log = startUntil(p, dir.path(), QStringLiteral("First frame painted"), env);
+        QCOMPARE(p.state(), QProcess::Running);
+        server.terminate();
+        QVERIFY(server.waitForFinished(20000));
+        QVERIFY(p.waitForFinished(20000));
+        log += QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(log.count(QStringLiteral("Data Saved!")), 2); // the first run, then the loss
     }
 };
 
