@@ -60,6 +60,7 @@ QString Options::usage()
         "  --game NAME       play one game module alone, without the players, on its sample\n"
         "                    progress (NAME as in the games table, e.g. Soma)\n"
         "\n"
+        "A second start on the same data folder brings the open window to the front.\n"
         "Keys: F11 full screen, Escape goes back, Ctrl+Q quits (progress is saved).\n");
 }
 
