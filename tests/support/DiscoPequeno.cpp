@@ -8,7 +8,9 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-DiscoPequeno::DiscoPequeno(int kib)
+DiscoPequeno::DiscoPequeno(int kib) : DiscoPequeno(QString(), kib) {}
+
+DiscoPequeno::DiscoPequeno(const QString &onde, int kib) : m_path(onde.isEmpty() ? m_dir.path() : onde)
 {
     if (::geteuid() != 0) {
         m_porQueNao = QStringLiteral("only the superuser mounts a small disk");
