@@ -1,3 +1,4 @@
+#include "Aviso.h"
 #include "Cortina.h"
 #include "DiscoPequeno.h"
 #include "Main.h"
@@ -180,6 +181,32 @@ private Q_SLOTS:
         QVERIFY(!f.main->child(QStringLiteral("aviso")));
         if (disco)
             QCOMPARE(f.readDataFile(), saved);
+    }
+
+    // The sentence and a long folder fit the window above its button in every language.
+    void theNoticeFitsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const char *idioma : {"pt", "ptaa", "it", "en"})
+            QTest::newRow(idioma) << QString::fromLatin1(idioma);
+    }
+    void theNoticeFitsInEveryLanguage()
+    {
+        QFETCH(QString, idioma);
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        Textos::setIdioma(idioma);
+        const QString folder = QStringLiteral("/home/a-grown-up-with-a-long-name/.local/share/Numbix/Numbix & <co>");
+        Aviso::umaVez(14, folder);
+        f.env.clock.advance(500);
+        auto *janela = procura<MessWindow>(f.main->child(QStringLiteral("aviso")));
+        QVERIFY(janela);
+        QVERIFY(janela->texto->plain().remove(QChar(0x200B)).endsWith(folder));
+        const QRectF texto = mostrado(janela->texto);
+        QVERIFY(texto.width() <= 380 + 1);
+        QVERIFY(texto.top() > janela->y() - 180);
+        QVERIFY(texto.bottom() < mostrado(janela->closeBut).top());
     }
 
     void namedProgressSurvivesARestartTheGuestsDoesNot()
