@@ -22,6 +22,8 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QScopeGuard>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 #include <unistd.h>
@@ -207,6 +209,45 @@ private Q_SLOTS:
         QVERIFY(texto.width() <= 380 + 1);
         QVERIFY(texto.top() > janela->y() - 180);
         QVERIFY(texto.bottom() < mostrado(janela->closeBut).top());
+    }
+
+    // Nothing is lost or doubled however many players there are.
+    void aHundredThousandPlayersComeBackAsSaved()
+    {
+        QTemporaryDir dir;
+        const auto sozinho = qScopeGuard([] {
+            Main::saveDataObject = nullptr;
+            Main::listaUsers.clear();
+        });
+        Main::listaUsers = {UserDados()};
+        for (int i = 1; i <= 100000; ++i) {
+            Main::listaUsers.push_back(UserDados(QStringLiteral("player %1").arg(i), QString::number(i % 8 + 1)));
+            setScore(Main::listaUsers.back(), i % 10, i % 3, i % 5);
+        }
+        QStringList before;
+        for (const UserDados &u : Main::listaUsers)
+            before << Valor(u.getLista()).textForm();
+        {
+            Store store(dir.path());
+            store.open();
+            Main::saveDataObject = &store;
+            Main::saveData();
+            QVERIFY2(store.erro().isEmpty(), qPrintable(store.erro()));
+        }
+        Main::listaUsers.clear();
+        Store again(dir.path());
+        QCOMPARE(again.open(), Store::Opened::Loaded);
+        Main::saveDataObject = &again;
+        QVERIFY(!Main::loadData()); // nothing to mend
+        QCOMPARE(int(Main::listaUsers.size()), 100001);
+        QSet<QString> names;
+        QStringList after;
+        for (const UserDados &u : Main::listaUsers) {
+            names.insert(u.nome);
+            after << Valor(u.getLista()).textForm();
+        }
+        QCOMPARE(names.size(), 100001);
+        QVERIFY(after == before); // not QCOMPARE: a difference would print a hundred thousand lines
     }
 
     void namedProgressSurvivesARestartTheGuestsDoesNot()
