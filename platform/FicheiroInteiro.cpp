@@ -17,11 +17,12 @@ public:
     explicit Temporario(const QString &path) : m_nome(QFile::encodeName(path + QStringLiteral(".new-XXXXXX")))
     {
         fd = ::mkostemp(m_nome.data(), O_CLOEXEC);
+        m_feito = fd >= 0;
     }
     ~Temporario()
     {
         fecha();
-        if (!m_renomeado && !m_nome.isEmpty())
+        if (m_feito && !m_renomeado)
             ::unlink(m_nome.constData());
     }
     bool fecha() { return fd < 0 || ::close(std::exchange(fd, -1)) == 0; }
@@ -35,6 +36,7 @@ public:
 
 private:
     QByteArray m_nome;
+    bool m_feito;
     bool m_renomeado = false;
 };
 
@@ -44,6 +46,8 @@ bool escreveTudo(int fd, const QByteArray &bytes)
         const ssize_t n = ::write(fd, bytes.constData() + feito, size_t(bytes.size() - feito));
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = ENOSPC; // a write that takes nothing has found no room
         if (n <= 0)
             return false;
         feito += n;
