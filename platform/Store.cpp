@@ -1,11 +1,12 @@
 #include "Store.h"
 
+#include "FicheiroInteiro.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcStore, "numbix.store")
@@ -68,13 +69,10 @@ QString Store::asideName() const
     return target;
 }
 
-QString Store::keepAside(const QByteArray &bytes) const
+QString Store::keepAside(const QByteArray &bytes, QString *porque) const
 {
     const QString target = asideName();
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return {};
-    return target;
+    return gravaInteiro(target, bytes, porque) ? target : QString();
 }
 
 bool Store::contains(const QString &key) const
@@ -93,19 +91,20 @@ bool Store::flush()
         return false;
     };
     if (m_frozen)
-        return falha(QStringLiteral("the file found at start could not be read nor moved aside, so it is kept as it is"));
+        return falha(m_path + QStringLiteral(": the file found at start could not be read nor moved aside, so it is kept as it is"));
     if (m_keepOriginal) {
-        const QString aside = keepAside(m_loadedBytes);
+        QString porque;
+        const QString aside = keepAside(m_loadedBytes, &porque);
         if (aside.isEmpty()) // better to keep the old file than to lose what it held
-            return falha(QStringLiteral("the file as loaded could not be kept aside before its repair"));
+            return falha(QStringLiteral("the file as loaded could not be kept aside before its repair: ") + porque);
         qCDebug(lcStore) << "Repaired store: the file as loaded is kept in" << aside;
         m_keepOriginal = false;
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
     const QByteArray bytes = toBytes();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return falha(m_path + QStringLiteral(": ") + file.errorString());
+    QString porque;
+    if (!gravaInteiro(m_path, bytes, &porque))
+        return falha(porque);
     m_loadedBytes = bytes;
     m_erro.clear();
     return true;

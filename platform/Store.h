@@ -7,7 +7,8 @@
 #include <QString>
 
 // The local store "NumbixData": one JSON object in DIR/NumbixData.json, replaced atomically
-// on every write, so that a kill at any moment leaves the old file or the new one, whole.
+// on every write, so that a kill or a full disk at any moment leaves the old file or the new
+// one, whole.
 class Store {
 public:
     enum class Opened { Missing, Loaded, Unreadable };
@@ -36,7 +37,7 @@ public:
 
 private:
     QString asideName() const;
-    QString keepAside(const QByteArray &bytes) const;
+    QString keepAside(const QByteArray &bytes, QString *porque) const;
 
     QString m_path;
     QJsonObject m_data;

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "Aviso.h"
 #include "JogoBase.h"
 #include "ListaJogos.h"
 #include "LumeraMovie.h"
@@ -16,6 +17,8 @@
 #include "Transicao.h"
 #include "UsersMenu.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGraphicsPathItem>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -30,6 +33,7 @@ const QString kIdioma = QStringLiteral("idioma");
 const QString kSom = QStringLiteral("som");
 constexpr qreal kCentroCarrossel = 430;
 constexpr qreal kTopoJogos = 95;
+constexpr int kTxtNaoGuarda = 14; // "Your progress cannot be saved on this device…"
 
 // The order of the artwork: the first state plays the maker's logo, then the screens.
 const QStringList kEstados{QStringLiteral("init"), QStringLiteral("Home"), QStringLiteral("NewUser"),
@@ -113,10 +117,12 @@ void Main::saveData()
     if (!saveDataObject)
         return;
     poeDados(*saveDataObject);
-    if (saveDataObject->flush())
+    if (saveDataObject->flush()) {
         qCDebug(lcMain).noquote() << "Data Saved!";
-    else
+    } else {
         qCWarning(lcMain).noquote() << "Data not saved:" << saveDataObject->erro();
+        Aviso::umaVez(kTxtNaoGuarda, QDir::toNativeSeparators(QFileInfo(saveDataObject->filePath()).absolutePath()));
+    }
 }
 
 void Main::poeDados(Store &store)

@@ -1,9 +1,12 @@
+#include "DiscoPequeno.h"
 #include "Store.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 QByteArray read(const QString &path)
@@ -21,6 +24,19 @@ void write(const QString &path, const QByteArray &bytes)
 QStringList asideFiles(const QString &dir)
 {
     return QDir(dir).entryList({QStringLiteral("NumbixData.json.bad-*")}, QDir::Files);
+}
+QStringList files(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+// A store worth losing: a few players, far below the size where a write would not be buffered.
+void fill(Store &store)
+{
+    Lista players;
+    for (int i = 0; i < 20; ++i)
+        players.push_back(Valor::lista({Valor(QStringLiteral("player %1").arg(i)), Valor("3"), Valor::lista({0, 4, 2})}));
+    store.setValue(QStringLiteral("savedData"), Valor::lista(std::move(players)));
+    store.setValue(QStringLiteral("idioma"), Valor("pt"));
 }
 } // namespace
 
@@ -105,6 +121,80 @@ private Q_SLOTS:
         QVERIFY(store.flush());
         QCOMPARE(QDir(QFileInfo(store.filePath()).absolutePath()).entryList(QDir::Files),
                  QStringList{QStringLiteral("NumbixData.json")});
+    }
+
+    // On a full disk the old file stays as it was, byte for byte, and the save says why it failed;
+    // once there is room again the same store saves.
+    void aFullDiskNeverReplacesTheStore_data()
+    {
+        QTest::addColumn<bool>("repaired");
+        QTest::newRow("a save") << false;
+        QTest::newRow("a repaired file kept aside first") << true;
+    }
+    void aFullDiskNeverReplacesTheStore()
+    {
+        QFETCH(bool, repaired);
+        DiscoPequeno disco;
+        if (!disco.porQueNao().isEmpty())
+            QSKIP(qPrintable(disco.porQueNao()));
+        {
+            Store first(disco.path());
+            first.open();
+            fill(first);
+            QVERIFY(first.flush());
+        }
+        Store store(disco.path());
+        QCOMPARE(store.open(), Store::Opened::Loaded);
+        const QByteArray original = read(store.filePath());
+        if (repaired)
+            store.keepOriginalBeforeNextWrite();
+        disco.enche();
+        store.setValue(QStringLiteral("idioma"), Valor("it"));
+        QVERIFY(!store.flush());
+        QVERIFY2(store.erro().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(store.erro()));
+        QCOMPARE(read(store.filePath()), original);
+        QCOMPARE(files(disco.path()), (QStringList{QStringLiteral("filler"), QStringLiteral("NumbixData.json")}));
+
+        QVERIFY(QFile::remove(QDir(disco.path()).filePath(QStringLiteral("filler"))));
+        QVERIFY2(store.flush(), qPrintable(store.erro()));
+        QVERIFY(store.erro().isEmpty());
+        QVERIFY(read(store.filePath()).contains("\"it\""));
+        const QStringList aside = asideFiles(disco.path());
+        QCOMPARE(aside.size(), repaired ? 1 : 0);
+        if (repaired)
+            QCOMPARE(read(QDir(disco.path()).filePath(aside[0])), original);
+    }
+
+    // Places where no file can be written: the save fails, says why, and leaves nothing behind.
+    void aSaveThatCannotBeMadeSaysWhy_data()
+    {
+        QTest::addColumn<QString>("where"); // below a fresh folder
+        QTest::addColumn<QString>("file");  // made there first as a regular file, if any
+        QTest::addColumn<QString>("folder"); // made there first as a folder, if any
+        QTest::newRow("the store's name is a folder") << "" << "" << "NumbixData.json/inside";
+        QTest::newRow("the data folder is a file") << "data" << "data" << "";
+        QTest::newRow("the data folder is below a file") << "data/sub" << "data" << "";
+        QTest::newRow("the data folder is in /proc") << "/proc/numbix" << "" << "";
+    }
+    void aSaveThatCannotBeMadeSaysWhy()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, file);
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        const QDir base(dir.path());
+        if (!file.isEmpty())
+            write(base.filePath(file), "not a folder");
+        if (!folder.isEmpty())
+            QVERIFY(base.mkpath(folder));
+        const QStringList before = files(dir.path());
+        Store store(base.filePath(where));
+        store.open();
+        fill(store);
+        QVERIFY(!store.flush());
+        QVERIFY2(store.erro().size() > store.filePath().size() + 4, qPrintable(store.erro()));
+        QVERIFY(store.erro().contains(store.filePath()));
+        QCOMPARE(files(dir.path()), before);
     }
 };
 

@@ -1,4 +1,8 @@
+#include "Aviso.h"
+#include "Cortina.h"
+#include "DiscoPequeno.h"
 #include "Main.h"
+#include "MessWindow.h"
 #include "NewUserMovie.h"
 #include "Procura.h"
 #include "ShellFixture.h"
@@ -18,7 +22,10 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QScopeGuard>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -78,28 +85,52 @@ private Q_SLOTS:
         QVERIFY(Main::TransicaoMc);
     }
 
-    // A save that does not reach the disk is said so, and the app goes on with what it holds.
-    void aFailedSaveIsLoggedAsOne_data()
+    // A save that does not reach the disk is logged as failed and the child is told, once, in
+    // the app's own window, with the folder where it was tried; the app goes on with what it holds.
+    void aFailedSaveIsSaidOnce_data()
     {
-        QTest::addColumn<bool>("readOnlyFolder");
-        QTest::newRow("read-only folder") << true;
-        QTest::newRow("a folder where the file goes") << false;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("read-only folder") << "read-only";
+        QTest::newRow("a folder where the file goes") << "folder";
+        QTest::newRow("the data folder became a file") << "file";
+        QTest::newRow("a full disk") << "full";
     }
-    void aFailedSaveIsLoggedAsOne()
+    void aFailedSaveIsSaidOnce()
     {
-        QFETCH(bool, readOnlyFolder);
-        if (readOnlyFolder && ::geteuid() == 0)
+        QFETCH(QString, how);
+        if (how == QStringLiteral("read-only") && ::geteuid() == 0)
             QSKIP("the superuser writes into read-only folders");
         ShellFixture f;
+        std::optional<DiscoPequeno> disco;
+        if (how == QStringLiteral("full")) {
+            disco.emplace(f.dir.path());
+            if (!disco->porQueNao().isEmpty())
+                QSKIP(qPrintable(disco->porQueNao()));
+        }
         f.start();
         f.toHome();
-        const auto writable = qScopeGuard(
-            [&] { QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
-        if (readOnlyFolder) {
-            QVERIFY(QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-        } else {
+        QVERIFY(!f.main->child(QStringLiteral("aviso")));
+        const QByteArray saved = f.readDataFile();
+        const QString folder = f.dir.path();
+        const QString moved = folder + QStringLiteral("-moved");
+        const auto mended = qScopeGuard([&] {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            if (QFileInfo(moved).isDir()) {
+                QFile::remove(folder);
+                QDir().rename(moved, folder);
+            }
+        });
+        if (how == QStringLiteral("read-only")) {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        } else if (how == QStringLiteral("folder")) {
             QVERIFY(QFile::remove(f.dataFile()));
             QVERIFY(QDir().mkpath(QDir(f.dataFile()).filePath(QStringLiteral("inside"))));
+        } else if (how == QStringLiteral("file")) {
+            QVERIFY(QDir().rename(folder, moved));
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            disco->enche();
         }
         Main::caminho.push_back({f.main, QStringLiteral("NewUser")});
         f.main->gotoAndStop(QStringLiteral("NewUser"));
@@ -117,6 +148,106 @@ private Q_SLOTS:
         QCOMPARE(f.main->currentLabel(), QStringLiteral("Home"));
         QCOMPARE(Main::listaUsers.back().nome, QStringLiteral("Rui"));
         QCOMPARE(f.main->UsersMenuInst->UsersItem[2]->currentLabel(), QStringLiteral("jogador"));
+
+        auto *aviso = dynamic_cast<Cortina *>(f.main->child(QStringLiteral("aviso")));
+        QVERIFY(aviso);
+        auto *janela = procura<MessWindow>(aviso);
+        QVERIFY(janela->isVisible());
+        QCOMPARE(f.main->scene()->items(Toque::centre(janela->closeBut)).first()->topLevelItem(), f.main);
+        QVERIFY(aviso->zValue() > f.main->BarraCima->zValue());
+        const QString shown = janela->texto->plain().remove(QChar(0x200B));
+        QVERIFY2(shown.startsWith(Textos::txts.value(14).replace(QChar::Nbsp, QLatin1Char(' '))), qPrintable(shown));
+        QVERIFY2(shown.endsWith(folder), qPrintable(shown));
+        f.env.clock.advance(500);
+        const QRectF texto = mostrado(janela->texto);
+        QVERIFY(texto.width() <= 380 + 1);
+        QVERIFY(texto.top() > janela->y() - 180); // inside the panel
+        QVERIFY(texto.bottom() < mostrado(janela->closeBut).top());
+
+        Toque::click(f.stage.get(), janela->closeBut);
+        f.env.clock.advance(0);
+        QVERIFY(!f.main->child(QStringLiteral("aviso")));
+        // The home screen answers again: the new player's card, in the middle, opens the games list.
+        QCOMPARE(UsersMenu::kSelected, 2);
+        Toque::click(f.stage.get(), f.main->UsersMenuInst->UsersItem[2]->but);
+        f.env.clock.advance(1000);
+        QCOMPARE(f.main->currentLabel(), QStringLiteral("Games"));
+        QCOMPARE(rotulosDoCaminho().last(), QStringLiteral("Games"));
+
+        {
+            Registo registo;
+            Main::saveData();
+            QCOMPARE(registo.linhas().filter(QStringLiteral("Data not saved: ")).size(), 1);
+        }
+        f.env.clock.advance(1000);
+        QVERIFY(!f.main->child(QStringLiteral("aviso")));
+        if (disco)
+            QCOMPARE(f.readDataFile(), saved);
+    }
+
+    // The sentence and a long folder fit the window above its button in every language.
+    void theNoticeFitsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const char *idioma : {"pt", "ptaa", "it", "en"})
+            QTest::newRow(idioma) << QString::fromLatin1(idioma);
+    }
+    void theNoticeFitsInEveryLanguage()
+    {
+        QFETCH(QString, idioma);
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        Textos::setIdioma(idioma);
+        const QString folder = QStringLiteral("/home/a-grown-up-with-a-long-name/.local/share/Numbix/Numbix & <co>");
+        Aviso::umaVez(14, folder);
+        f.env.clock.advance(500);
+        auto *janela = procura<MessWindow>(f.main->child(QStringLiteral("aviso")));
+        QVERIFY(janela);
+        QVERIFY(janela->texto->plain().remove(QChar(0x200B)).endsWith(folder));
+        const QRectF texto = mostrado(janela->texto);
+        QVERIFY(texto.width() <= 380 + 1);
+        QVERIFY(texto.top() > janela->y() - 180);
+        QVERIFY(texto.bottom() < mostrado(janela->closeBut).top());
+    }
+
+    // Nothing is lost or doubled however many players there are.
+    void aHundredThousandPlayersComeBackAsSaved()
+    {
+        QTemporaryDir dir;
+        const auto sozinho = qScopeGuard([] {
+            Main::saveDataObject = nullptr;
+            Main::listaUsers.clear();
+        });
+        Main::listaUsers = {UserDados()};
+        for (int i = 1; i <= 100000; ++i) {
+            Main::listaUsers.push_back(UserDados(QStringLiteral("player %1").arg(i), QString::number(i % 8 + 1)));
+            setScore(Main::listaUsers.back(), i % 10, i % 3, i % 5);
+        }
+        QStringList before;
+        for (const UserDados &u : Main::listaUsers)
+            before << Valor(u.getLista()).textForm();
+        {
+            Store store(dir.path());
+            store.open();
+            Main::saveDataObject = &store;
+            Main::saveData();
+            QVERIFY2(store.erro().isEmpty(), qPrintable(store.erro()));
+        }
+        Main::listaUsers.clear();
+        Store again(dir.path());
+        QCOMPARE(again.open(), Store::Opened::Loaded);
+        Main::saveDataObject = &again;
+        QVERIFY(!Main::loadData()); // nothing to mend
+        QCOMPARE(int(Main::listaUsers.size()), 100001);
+        QSet<QString> names;
+        QStringList after;
+        for (const UserDados &u : Main::listaUsers) {
+            names.insert(u.nome);
+            after << Valor(u.getLista()).textForm();
+        }
+        QCOMPARE(names.size(), 100001);
+        QVERIFY(after == before); // not QCOMPARE: a difference would print a hundred thousand lines
     }
 
     void namedProgressSurvivesARestartTheGuestsDoesNot()

@@ -9,7 +9,7 @@ QList<QStringList *> listas()
     return {&Textos::txts, &Textos::nomesJogos, &Textos::txtsDiv, &Textos::txtsMaiorMenorIgual, &Textos::txtsDinheiro,
             &Textos::txtsQEscolhas, &Textos::txtsApanhaBolas, &Textos::txtsTesouro, &Textos::txtsFracoes};
 }
-const QList<int> kTamanhos{14, 10, 6, 2, 2, 6, 13, 27, 25};
+const QList<int> kTamanhos{15, 10, 6, 2, 2, 6, 13, 27, 25};
 } // namespace
 
 class TestTextos : public QObject {
