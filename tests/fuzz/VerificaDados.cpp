@@ -1,6 +1,7 @@
 #include "VerificaDados.h"
 
 #include "Main.h"
+#include "Reparacao.h"
 #include "Store.h"
 
 #include <QDir>
@@ -41,6 +42,39 @@ QString verificaJogadores()
     return {};
 }
 
+// Mending a record keeps every score that was already sound: a bad value beside it costs
+// only its own level. Named records become the players after the guest, in their order.
+QString verificaNotasMantidas(const Valor &guardados)
+{
+    const ListaPtr registos = guardados.list();
+    if (!registos)
+        return {};
+    size_t u = 0;
+    for (const Valor &registo : *registos) {
+        if (!temNome(registo))
+            continue;
+        if (++u >= Main::listaUsers.size())
+            return QStringLiteral("a named saved player was not loaded");
+        const Lista &campos = *registo.list();
+        const ListaPtr carregados = Main::listaUsers[u].getDadosAll();
+        for (size_t j = 0; j < size_t(UserDados::kJogos) && j + 2 < campos.size(); ++j) {
+            const ListaPtr campo = campos[j + 2].list();
+            if (!campo || campo->empty() || !campo->front().isList())
+                continue;
+            const Lista &notas = *campo->front().list();
+            const Lista &agora = *(*carregados)[j].list()->front().list();
+            for (size_t k = 0; k < notas.size(); ++k) {
+                const Valor &nota = notas[k];
+                if (nota.isNumber() && nota.toDouble() >= 0 && nota.toDouble() <= 4
+                    && (k >= agora.size() || !(agora[k] == nota)))
+                    return QStringLiteral("player %1 lost its score %2 of level %3 in game %4")
+                        .arg(u).arg(nota.textForm()).arg(k + 1).arg(j);
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 QString verificaDados(const QByteArray &ficheiro)
@@ -53,8 +87,11 @@ QString verificaDados(const QByteArray &ficheiro)
         Main::saveDataObject = nullptr;
         return {};
     }
+    const Valor guardados = loja.value(QStringLiteral("savedData"));
     Main::loadData();
     QString falha = verificaJogadores();
+    if (falha.isEmpty())
+        falha = verificaNotasMantidas(guardados);
     if (falha.isEmpty()) {
         const QStringList antes = fotografia();
         Store outra = lojaEmMemoria();

@@ -231,6 +231,46 @@ private Q_SLOTS:
         QCOMPARE(int(Main::listaUsers.size()), names.size());
     }
 
+    // A bad score costs its own level and nothing else: the player's other medals stay.
+    void oneBadScoreIsMendedOnItsOwn_data()
+    {
+        QTest::addColumn<QByteArray>("score");
+        QTest::addColumn<QString>("mended");
+        QTest::newRow("numeric text") << QByteArray(R"("4")") << "4";
+        QTest::newRow("numeric text with spaces") << QByteArray(R"(" 2 ")") << "2";
+        QTest::newRow("numeric text too high") << QByteArray(R"("9")") << "4";
+        QTest::newRow("numeric text below zero") << QByteArray(R"("-3")") << "0";
+        QTest::newRow("other text") << QByteArray(R"("gold")") << "0";
+        QTest::newRow("null") << QByteArray("null") << "0";
+        QTest::newRow("true") << QByteArray("true") << "0";
+        QTest::newRow("a list") << QByteArray("[3]") << "0";
+        QTest::newRow("an object") << QByteArray(R"({"a":3})") << "0";
+        QTest::newRow("a number too high") << QByteArray("7") << "4";
+    }
+    void oneBadScoreIsMendedOnItsOwn()
+    {
+        QFETCH(QByteArray, score);
+        QFETCH(QString, mended);
+        UserDados ana(QStringLiteral("Ana"), QStringLiteral("2"));
+        QByteArray record = QJsonDocument(QJsonArray{Valor(ana.getLista()).toJson()}).toJson(QJsonDocument::Compact);
+        record.replace("[[0,0,0,0,0,0,0,0]]", "[[3,SCORE,2,4,1,0,0,0]]");
+        record.replace("SCORE", score);
+        const QByteArray file = "{\"savedData\":[" + QJsonDocument(QJsonArray{guestForm()}).toJson(QJsonDocument::Compact).mid(1).chopped(1)
+                                + "," + record.mid(1).chopped(1) + "]}";
+        ShellFixture f;
+        f.writeDataFile(file);
+        f.start();
+        QCOMPARE(int(Main::listaUsers.size()), 2);
+        const ListaPtr campos = Main::listaUsers[1].getDadosAll();
+        for (int jogo = 0; jogo < 5; ++jogo)
+            QCOMPARE((*campos)[size_t(jogo)].list()->front().textForm(), QStringLiteral("3,%1,2,4,1,0,0,0").arg(mended));
+        f.stop();
+        QCOMPARE(asideFiles(f.dir.path()).size(), 1);
+        QFile kept(QDir(f.dir.path()).filePath(asideFiles(f.dir.path()).at(0)));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), file);
+    }
+
     void startUpPlaysTheLogoThenTheShellsTune()
     {
         ShellFixture f;
