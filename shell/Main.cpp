@@ -63,9 +63,12 @@ Main::Main(Store *store, Stage *stage) : GameParent(new Clip(this)), transicao(n
         screenSize = QRect(screen->geometry().topLeft(), screen->geometry().size() * screen->devicePixelRatio());
 
     saveDataObject = store;
-    store->open();
+    // A file that parsed, or what could be read of a damaged one, is loaded and mended, even
+    // without players: its language and music stay, and the file is kept before it is replaced.
+    const bool haDados = store->open() == Store::Opened::Loaded || store->contains(kSavedData)
+                         || store->contains(kIdioma) || store->contains(kSom);
     const UserDados convidado;
-    if (!store->contains(kSavedData)) {
+    if (!haDados) {
         qCDebug(lcMain).noquote() << "No saved data yet.";
         listaUsers = {convidado};
         saveData();

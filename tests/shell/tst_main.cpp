@@ -202,6 +202,10 @@ private Q_SLOTS:
                                             << QStringList{QString(), QStringLiteral("Ana"), QStringLiteral("Rui")} << true << "pt" << true;
         QTest::newRow("no list") << QByteArray("{\"savedData\":{\"a\":1}}") << QStringList{QString()} << true << "pt" << true;
         QTest::newRow("empty list") << QByteArray("{\"savedData\":[]}") << QStringList{QString()} << false << "pt" << true;
+        QTest::newRow("players null") << QByteArray("{\"idioma\":\"it\",\"savedData\":null,\"som\":false}")
+                                      << QStringList{QString()} << true << "it" << false;
+        QTest::newRow("no players") << QByteArray("{\"idioma\":\"en\",\"som\":false}") << QStringList{QString()} << true << "en" << false;
+        QTest::newRow("nothing") << QByteArray("{}") << QStringList{QString()} << true << "pt" << true;
     }
     void malformedRecordsAreRepairedAndTheOriginalKept()
     {
@@ -225,8 +229,17 @@ private Q_SLOTS:
                 QVERIFY(campo.isList());
         }
         QVERIFY(asideFiles(f.dir.path()).isEmpty()); // nothing is written until the next save
+        QCOMPARE(f.readDataFile(), file);
         f.stop();
-        QCOMPARE(asideFiles(f.dir.path()).size(), kept ? 1 : 0);
+        const QStringList aside = asideFiles(f.dir.path());
+        QCOMPARE(aside.size(), kept ? 1 : 0);
+        if (kept) {
+            QFile original(QDir(f.dir.path()).filePath(aside[0]));
+            QVERIFY(original.open(QIODevice::ReadOnly));
+            QCOMPARE(original.readAll(), file);
+        }
+        QCOMPARE(json(f.readDataFile()).value(QStringLiteral("idioma")).toString(), idioma);
+        QCOMPARE(json(f.readDataFile()).value(QStringLiteral("som")).toBool(), som);
         f.start();
         QCOMPARE(int(Main::listaUsers.size()), names.size());
     }
