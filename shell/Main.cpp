@@ -63,12 +63,11 @@ Main::Main(Store *store, Stage *stage) : GameParent(new Clip(this)), transicao(n
         screenSize = QRect(screen->geometry().topLeft(), screen->geometry().size() * screen->devicePixelRatio());
 
     saveDataObject = store;
-    // A file that parsed, or what could be read of a damaged one, is loaded and mended, even
-    // without players: its language and music stay, and the file is kept before it is replaced.
-    const bool haDados = store->open() == Store::Opened::Loaded || store->contains(kSavedData)
-                         || store->contains(kIdioma) || store->contains(kSom);
+    store->open();
     const UserDados convidado;
-    if (!haDados) {
+    // Whatever was found is loaded and mended, even without players: its language and music
+    // stay, and the file is kept before it is replaced.
+    if (store->vazia()) {
         qCDebug(lcMain).noquote() << "No saved data yet.";
         listaUsers = {convidado};
         saveData();

@@ -83,7 +83,8 @@ QString verificaDados(const QByteArray &ficheiro)
     Main::som = true;
     Store loja = lojaEmMemoria();
     Main::saveDataObject = &loja;
-    if (loja.load(ficheiro) != Store::Opened::Loaded || !loja.contains(QStringLiteral("savedData"))) {
+    loja.load(ficheiro);
+    if (loja.vazia()) {
         Main::saveDataObject = nullptr;
         return {};
     }
