@@ -47,7 +47,7 @@ bool reparaNotas(Lista &notas)
 bool temNome(const Valor &registo)
 {
     const ListaPtr lista = registo.list();
-    return lista && !lista->empty() && (*lista)[0].isText() && !(*lista)[0].toText().isEmpty();
+    return lista && !lista->empty() && (*lista)[0].isText() && !UserDados::nomeMostrado((*lista)[0].toText()).isEmpty();
 }
 
 Reparacao reparaRegisto(const Valor &registo, bool convidado)

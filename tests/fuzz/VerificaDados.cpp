@@ -29,6 +29,8 @@ QString verificaJogadores()
         const UserDados &user = Main::listaUsers[u];
         if (u > 0 && user.nome.isEmpty())
             return QStringLiteral("player %1 has no name").arg(u);
+        if (user.nome != UserDados::nomeMostrado(user.nome))
+            return QStringLiteral("player %1 shows a name no child could type").arg(u);
         const ListaPtr campos = user.getDadosAll();
         for (int j = 0; j < UserDados::kJogos; ++j) {
             const Valor &campo = (*campos)[size_t(j)];
