@@ -1,6 +1,7 @@
 #include "Store.h"
 
 #include "FicheiroInteiro.h"
+#include "LeituraParcial.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,8 +9,17 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcStore, "numbix.store")
+
+namespace {
+// A file of nothing but blanks and NUL bytes held no progress to lose.
+bool vazio(const QByteArray &bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0' || QChar::isSpace(uchar(c)); });
+}
+} // namespace
 
 Store::Store(QString dir) : m_path(QDir(dir).filePath(QStringLiteral("NumbixData.json"))) {}
 
@@ -24,6 +34,8 @@ Store::Opened Store::open()
     m_loadedBytes.clear();
     m_keepOriginal = false;
     m_frozen = false;
+    m_emParte = false;
+    m_copiaDanificado.clear();
     QFile file(m_path);
     if (!file.exists())
         return Opened::Missing;
@@ -38,6 +50,7 @@ Store::Opened Store::open()
         return Opened::Loaded;
     const QString aside = asideName();
     m_frozen = !QFile::rename(m_path, aside);
+    m_copiaDanificado = m_frozen ? m_path : aside;
     if (m_frozen)
         qCDebug(lcStore) << "Unreadable store could not be moved aside; it will not be replaced";
     else
@@ -49,10 +62,13 @@ Store::Opened Store::load(const QByteArray &bytes)
 {
     m_data = {};
     m_loadedBytes.clear();
+    m_emParte = false;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
         qCDebug(lcStore) << "Unreadable store:" << error.errorString();
+        m_data = leituraParcial(bytes);
+        m_emParte = !vazio(bytes);
         return Opened::Unreadable;
     }
     m_data = doc.object();

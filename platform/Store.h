@@ -15,11 +15,20 @@ public:
 
     explicit Store(QString dir);
 
-    // Reads the file. One that cannot be parsed is moved aside, never overwritten.
+    // Reads the file. One that cannot be parsed is moved aside, never overwritten, and what
+    // could still be read of it is loaded.
     Opened open();
-    // Takes the contents from bytes already read, as open() does with the file's; bytes that
-    // do not parse leave the store empty.
+    // Takes the contents from bytes already read, as open() does with the file's; of bytes
+    // that do not parse, the store keeps what could still be read.
     Opened load(const QByteArray &bytes);
+    // The file found did not parse and held something: only what could be read of it was
+    // loaded, and the file itself was kept as it was in copiaDoDanificado(), for the app to say.
+    bool recuperouEmParte() const { return m_emParte; }
+    // Where the file that did not parse is kept: beside the store, or, when it could not be
+    // moved, the store's own path, which is then never written.
+    QString copiaDoDanificado() const { return m_copiaDanificado; }
+    // Nothing was found to load: no file, or nothing readable in it.
+    bool vazia() const { return m_data.isEmpty(); }
     bool contains(const QString &key) const;
     Valor value(const QString &key) const;
     void setValue(const QString &key, const Valor &value);
@@ -43,6 +52,8 @@ private:
     QJsonObject m_data;
     QByteArray m_loadedBytes;
     bool m_keepOriginal = false;
+    bool m_emParte = false;
+    QString m_copiaDanificado;
     bool m_frozen = false; // an unreadable file that could not be moved aside stays untouched
     QString m_erro;
 };

@@ -8,10 +8,15 @@
 #include <QBrush>
 #include <QGraphicsPathItem>
 #include <QPen>
+#include <QTextDocument>
+#include <QTextOption>
+#include <algorithm>
 
 namespace {
 const QString kArt = QStringLiteral("jogadores");
 constexpr qreal kRaio = 30;
+constexpr qreal kMargem = 20; // between the window and the edge of the screen
+constexpr int kMenorLetra = 14;
 }
 
 AlertMovie::AlertMovie(QGraphicsItem *parent)
@@ -26,8 +31,11 @@ AlertMovie::AlertMovie(QGraphicsItem *parent)
     m_sombra->setBrush(QColor(0x05, 0x2A, 0x50, 70));
     m_sombra->setPen(Qt::NoPen);
     m_sombra->setZValue(-2);
-    txt->setWrapWidth(0.8 * kLargura);
+    txt->setWrapWidth(kLarguraTexto);
     txt->setAlignment(Qt::AlignHCenter);
+    QTextOption quebra = txt->document()->defaultTextOption();
+    quebra.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); // a long word breaks too
+    txt->document()->setDefaultTextOption(quebra);
     Funcoes::setButFilter(cancelBut);
     Funcoes::setButFilter(okBut);
     setPos(Stage::kWidth / 2.0, Stage::kHeight / 2.0);
@@ -37,9 +45,16 @@ void AlertMovie::setPromptOkCancel(const QString &texto, std::function<void()> o
 {
     m_okAction = std::move(okAction);
     txt->setHtml(texto);
-    const qreal hTexto = txt->boundingRect().height();
     const qreal hCancel = cancelBut->boundingRect().height();
     const qreal hOk = okBut->boundingRect().height();
+    // The buttons stay on the screen whatever the question: a text too tall for the room
+    // left is drawn smaller, and past the smallest letters shrunk whole.
+    const qreal room = Stage::kHeight - 2 * kMargem - 2 * dy - hCancel - hOk;
+    txt->setScale(1);
+    txt->shrinkToHeight(room, kMenorLetra);
+    const QRectF natural = txt->boundingRect();
+    txt->setScale(std::min({1.0, room / natural.height(), kLarguraTexto / natural.width()}));
+    const qreal hTexto = natural.height() * txt->scale();
     const qreal altura = 2 * dy + hTexto + hCancel + hOk;
     const qreal topo = -altura / 2;
 

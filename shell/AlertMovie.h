@@ -16,6 +16,7 @@ class AlertMovie : public Janela {
 public:
     static constexpr qreal kLargura = 360;
     static constexpr qreal dy = 50;
+    static constexpr qreal kLarguraTexto = 0.8 * kLargura;
 
     explicit AlertMovie(QGraphicsItem *parent = nullptr);
 

@@ -69,7 +69,9 @@ Main::Main(Store *store, Stage *stage) : GameParent(new Clip(this)), transicao(n
     saveDataObject = store;
     store->open();
     const UserDados convidado;
-    if (!store->contains(kSavedData)) {
+    // Whatever was found is loaded and mended, even without players: its language and music
+    // stay, and the file is kept before it is replaced.
+    if (store->vazia()) {
         qCDebug(lcMain).noquote() << "No saved data yet.";
         listaUsers = {convidado};
         saveData();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clip.h"
+#include "UserDados.h"
 
 class Button;
 class QGraphicsEllipseItem;
@@ -12,7 +13,7 @@ class NewUserMovie : public Clip {
     Q_OBJECT
 public:
     static constexpr int kAvatares = 8;
-    static constexpr int kMaxNome = 20;
+    static constexpr int kMaxNome = UserDados::kMaxNome;
 
     explicit NewUserMovie(QGraphicsItem *parent = nullptr);
 

@@ -2,28 +2,42 @@
 
 #include "UserDados.h"
 
+#include <cmath>
+
 namespace {
 
-bool isListaDeNumeros(const Valor &v)
+// Scores run from 0 to 4. A number is pulled back into that range and a number written as a
+// text read as one; anything else counts as a level not passed.
+Valor notaReparada(const Valor &nota)
 {
-    if (!v.isList())
-        return false;
-    for (const Valor &e : *v.list())
-        if (!e.isNumber())
-            return false;
-    return true;
+    double d = 0;
+    if (nota.isNumber()) {
+        d = nota.toDouble();
+        if (d >= 0 && d <= 4)
+            return nota;
+    } else if (nota.isText()) {
+        bool ok = false;
+        d = nota.toText().trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(d))
+            d = 0;
+    }
+    if (d <= 0)
+        return Valor(0);
+    if (d >= 4)
+        return Valor(4);
+    return d == std::floor(d) ? Valor(int(d)) : Valor(d);
 }
 
-// Scores run from 0 to 4; anything else is pulled back into that range.
-bool limitaNotas(const ListaPtr &notas)
+// Each score is mended on its own, so that one bad value costs only its own level.
+bool reparaNotas(Lista &notas)
 {
     bool mudou = false;
-    for (Valor &nota : *notas) {
-        const double d = nota.toDouble();
-        if (d < 0 || d > 4) {
-            nota = Valor(d < 0 ? 0 : 4);
-            mudou = true;
-        }
+    for (Valor &nota : notas) {
+        const Valor boa = notaReparada(nota);
+        if (boa == nota)
+            continue;
+        nota = boa;
+        mudou = true;
     }
     return mudou;
 }
@@ -33,7 +47,7 @@ bool limitaNotas(const ListaPtr &notas)
 bool temNome(const Valor &registo)
 {
     const ListaPtr lista = registo.list();
-    return lista && !lista->empty() && (*lista)[0].isText() && !(*lista)[0].toText().isEmpty();
+    return lista && !lista->empty() && (*lista)[0].isText() && !UserDados::nomeMostrado((*lista)[0].toText()).isEmpty();
 }
 
 Reparacao reparaRegisto(const Valor &registo, bool convidado)
@@ -67,7 +81,7 @@ Reparacao reparaRegisto(const Valor &registo, bool convidado)
         const int jogo = i - 2;
         if (jogo < UserDados::kJogos) {
             Lista &campo = *v.list();
-            if (campo.empty() || !isListaDeNumeros(campo[0])) {
+            if (campo.empty() || !campo[0].isList()) {
                 r.mudou = true;
                 const Valor zeros = Valor::zeros(UserDados::kNiveis[size_t(jogo)]);
                 if (campo.empty())
@@ -75,7 +89,7 @@ Reparacao reparaRegisto(const Valor &registo, bool convidado)
                 else
                     campo[0] = zeros;
             } else {
-                r.mudou |= limitaNotas(campo[0].list());
+                r.mudou |= reparaNotas(*campo[0].list());
             }
         }
         out->push_back(v);

@@ -12,5 +12,5 @@ struct Reparacao {
 };
 
 Reparacao reparaRegisto(const Valor &registo, bool convidado);
-// A record with a name is a player's; the guest's has none.
+// A record with a name that can be shown is a player's; the guest's has none.
 bool temNome(const Valor &registo);

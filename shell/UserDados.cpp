@@ -1,7 +1,10 @@
 #include "UserDados.h"
 
-UserDados::UserDados(const QString &nome_, const QString &foto_) : nome(nome_), foto(foto_)
+#include "TextInput.h"
+
+UserDados::UserDados(const QString &nome_, const QString &foto_) : foto(foto_)
 {
+    poeNome(nome_);
     auto fields = campos();
     for (int i = 0; i < 12; ++i)
         *fields[size_t(i)] = campoPadrao(i + 2);
@@ -18,6 +21,17 @@ Valor UserDados::campoPadrao(int posicao)
         return Valor::lista({Valor("reflexao"), 4, 4, 4, 4, Valor("")});
     return Valor::lista();
 }
+
+QString UserDados::nomeMostrado(const QString &nome) { return TextInput::limpo(nome, kMaxNome); }
+
+void UserDados::poeNome(const QString &guardado)
+{
+    m_nomeGuardado = guardado;
+    nome = nomeMostrado(guardado);
+}
+
+// The name as found in the file until the player is given another.
+QString UserDados::nomeGuardado() const { return nome == nomeMostrado(m_nomeGuardado) ? m_nomeGuardado : nome; }
 
 std::array<Valor *, 12> UserDados::campos()
 {
@@ -42,7 +56,7 @@ ListaPtr UserDados::getDadosAll() const
 ListaPtr UserDados::getLista() const
 {
     auto lista = std::make_shared<Lista>();
-    lista->push_back(nome);
+    lista->push_back(nomeGuardado());
     lista->push_back(foto);
     for (const Valor *field : campos())
         lista->push_back(*field);
@@ -53,7 +67,7 @@ void UserDados::setDadosFromLista(const ListaPtr &lista)
 {
     if (!lista || lista->size() < size_t(kCampos))
         return;
-    nome = (*lista)[0].toText();
+    poeNome((*lista)[0].toText());
     foto = (*lista)[1].toText();
     auto fields = campos();
     for (size_t i = 0; i < fields.size(); ++i)

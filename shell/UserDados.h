@@ -13,9 +13,14 @@ public:
     static constexpr int kCampos = 14;
     // Levels per game, in games-table order.
     static constexpr std::array<int, kJogos> kNiveis{8, 8, 8, 8, 8, 7, 8, 12, 10, 12};
+    // The longest name a child may type, in characters.
+    static constexpr int kMaxNome = 20;
 
     explicit UserDados(const QString &nome_ = {}, const QString &foto_ = {});
 
+    // The name as every screen shows it: a name from the file is cleaned and cut as a typed
+    // one is, while the saved form keeps it as it was found, so that loading alone never
+    // changes the file.
     QString nome;
     QString foto;
     Valor soma, subt, mult, div, maiorMenorIgual, dinheiro, quantasEscolhas, apanhaBolas, tesouro,
@@ -30,8 +35,14 @@ public:
 
     // The default of field `posicao` (2 to 13), as a fresh list.
     static Valor campoPadrao(int posicao);
+    // What of a name may be shown: no control characters, at most kMaxNome characters.
+    static QString nomeMostrado(const QString &nome);
 
 private:
+    void poeNome(const QString &guardado);
+    QString nomeGuardado() const;
+
+    QString m_nomeGuardado;
     std::array<Valor *, 12> campos();
     std::array<const Valor *, 12> campos() const;
 };

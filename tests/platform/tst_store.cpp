@@ -85,8 +85,10 @@ private Q_SLOTS:
         Store store(dir.path());
         write(store.filePath(), bytes);
         QCOMPARE(store.open(), Store::Opened::Unreadable);
+        QCOMPARE(store.recuperouEmParte(), !bytes.isEmpty()); // an empty file held nothing to lose
         const QStringList aside = asideFiles(dir.path());
         QCOMPARE(aside.size(), 1);
+        QCOMPARE(store.copiaDoDanificado(), QDir(dir.path()).filePath(aside[0]));
         QCOMPARE(read(QDir(dir.path()).filePath(aside[0])), bytes);
         QVERIFY(!QFile::exists(store.filePath()));
         store.setValue(QStringLiteral("som"), Valor(true));

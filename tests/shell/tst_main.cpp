@@ -57,6 +57,22 @@ private:
     QtMessageHandler m_antes;
 };
 
+// Three players with scores of their own, in Italian with the music off, as the app saves them.
+QByteArray threePlayers()
+{
+    QJsonArray todos{guestForm()};
+    int k = 0;
+    for (const char *nome : {"Ana", "Bia", "Rui"}) {
+        UserDados user(QString::fromLatin1(nome), QString::number(++k));
+        for (int jogo = 0; jogo < UserDados::kJogos; ++jogo)
+            for (int nivel = 0; nivel < 3; ++nivel)
+                setScore(user, jogo, nivel, k - 1);
+        todos.append(Valor(user.getLista()).toJson());
+    }
+    const QJsonObject dados{{"savedData", todos}, {"idioma", "it"}, {"som", false}};
+    return QJsonDocument(dados).toJson(QJsonDocument::Compact);
+}
+
 } // namespace
 
 class TestMain : public QObject {
@@ -305,12 +321,72 @@ private Q_SLOTS:
         f.writeDataFile("{\"savedData\": [[\"Ana\"");
         f.start();
         QCOMPARE(int(Main::listaUsers.size()), 1);
+        QVERIFY(f.store->recuperouEmParte());
+        const QStringList aside = asideFiles(f.dir.path());
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(f.store->copiaDoDanificado(), QDir(f.dir.path()).filePath(aside[0]));
+        QFile kept(f.store->copiaDoDanificado());
+        kept.open(QIODevice::ReadOnly);
+        QCOMPARE(kept.readAll(), QByteArray("{\"savedData\": [[\"Ana\""));
+        f.stop();
+        QCOMPARE(json(f.readDataFile()).value(QStringLiteral("savedData")).toArray(), QJsonArray{guestForm()});
+        QCOMPARE(asideFiles(f.dir.path()).size(), 1);
+    }
+
+    // One bad byte costs what it touches: every player that can still be read comes back.
+    void aDamagedFileGivesBackWhatCanBeRead_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("names"); // the players after the guest, "-" for one changed
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<bool>("som");
+        const QByteArray intact = threePlayers();
+        QTest::newRow("last byte cut") << intact.chopped(1) << QStringList{"Ana", "Bia", "Rui"} << "it" << false;
+        QTest::newRow("trailing NULs") << intact + QByteArray(64, '\0') << QStringList{"Ana", "Bia", "Rui"} << "it" << false;
+        QTest::newRow("bad UTF-8 in one name") << QByteArray(intact).replace("\"Bia\"", "\"B\xffia\"")
+                                              << QStringList{"Ana", "-", "Rui"} << "it" << false;
+        QTest::newRow("1e400 in one score") << QByteArray(intact).replace("[[2,2,2,", "[[1e400,2,2,")
+                                           << QStringList{"Ana", "Bia", "-"} << "it" << false;
+        QTest::newRow("broken second record") << QByteArray(intact).replace("\"Bia\",\"2\"", "\"Bia\",\"2\"!!")
+                                             << QStringList{"Ana", "Rui"} << "it" << false;
+        QTest::newRow("cut inside the last record") << intact.left(intact.indexOf("\"Rui\"") + 9)
+                                                   << QStringList{"Ana", "Bia"} << "it" << true;
+    }
+    void aDamagedFileGivesBackWhatCanBeRead()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, names);
+        QFETCH(QString, idioma);
+        QFETCH(bool, som);
+        ShellFixture f;
+        f.writeDataFile(threePlayers());
+        f.start();
+        QStringList intact;
+        for (const UserDados &u : Main::listaUsers)
+            intact << Valor(u.getLista()).textForm();
+        f.stop();
+        f.writeDataFile(file);
+        f.start();
+        QVERIFY(f.store->recuperouEmParte());
+        QCOMPARE(int(Main::listaUsers.size()), names.size() + 1);
+        for (int i = 0; i < names.size(); ++i) {
+            const QString loaded = Valor(Main::listaUsers[size_t(i) + 1].getLista()).textForm();
+            if (names[i] != QStringLiteral("-"))
+                QCOMPARE(loaded, intact.at(QStringList{"", "Ana", "Bia", "Rui"}.indexOf(names[i])));
+            else
+                QVERIFY(loaded != intact.at(i + 1));
+        }
+        QCOMPARE(Main::idioma, idioma);
+        QCOMPARE(Main::som, som);
         const QStringList aside = asideFiles(f.dir.path());
         QCOMPARE(aside.size(), 1);
         QFile kept(QDir(f.dir.path()).filePath(aside[0]));
-        kept.open(QIODevice::ReadOnly);
-        QCOMPARE(kept.readAll(), QByteArray("{\"savedData\": [[\"Ana\""));
-        QCOMPARE(json(f.readDataFile()).value(QStringLiteral("savedData")).toArray(), QJsonArray{guestForm()});
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), file);
+        f.restart();
+        QVERIFY(!f.store->recuperouEmParte());
+        QCOMPARE(int(Main::listaUsers.size()), names.size() + 1);
+        QCOMPARE(asideFiles(f.dir.path()).size(), 1);
     }
 
     void malformedRecordsAreRepairedAndTheOriginalKept_data()
@@ -333,6 +409,9 @@ private Q_SLOTS:
                                             << QStringList{QString(), QStringLiteral("Ana"), QStringLiteral("Rui")} << true << "pt" << true;
         QTest::newRow("no list") << QByteArray("{\"savedData\":{\"a\":1}}") << QStringList{QString()} << true << "pt" << true;
         QTest::newRow("empty list") << QByteArray("{\"savedData\":[]}") << QStringList{QString()} << false << "pt" << true;
+        QTest::newRow("players null") << QByteArray("{\"idioma\":\"it\",\"savedData\":null,\"som\":false}")
+                                      << QStringList{QString()} << true << "it" << false;
+        QTest::newRow("no players") << QByteArray("{\"idioma\":\"en\",\"som\":false}") << QStringList{QString()} << true << "en" << false;
     }
     void malformedRecordsAreRepairedAndTheOriginalKept()
     {
@@ -356,10 +435,59 @@ private Q_SLOTS:
                 QVERIFY(campo.isList());
         }
         QVERIFY(asideFiles(f.dir.path()).isEmpty()); // nothing is written until the next save
+        QCOMPARE(f.readDataFile(), file);
         f.stop();
-        QCOMPARE(asideFiles(f.dir.path()).size(), kept ? 1 : 0);
+        const QStringList aside = asideFiles(f.dir.path());
+        QCOMPARE(aside.size(), kept ? 1 : 0);
+        if (kept) {
+            QFile original(QDir(f.dir.path()).filePath(aside[0]));
+            QVERIFY(original.open(QIODevice::ReadOnly));
+            QCOMPARE(original.readAll(), file);
+        }
+        QCOMPARE(json(f.readDataFile()).value(QStringLiteral("idioma")).toString(), idioma);
+        QCOMPARE(json(f.readDataFile()).value(QStringLiteral("som")).toBool(), som);
         f.start();
         QCOMPARE(int(Main::listaUsers.size()), names.size());
+    }
+
+    // A bad score costs its own level and nothing else: the player's other medals stay.
+    void oneBadScoreIsMendedOnItsOwn_data()
+    {
+        QTest::addColumn<QByteArray>("score");
+        QTest::addColumn<QString>("mended");
+        QTest::newRow("numeric text") << QByteArray(R"("4")") << "4";
+        QTest::newRow("numeric text with spaces") << QByteArray(R"(" 2 ")") << "2";
+        QTest::newRow("numeric text too high") << QByteArray(R"("9")") << "4";
+        QTest::newRow("numeric text below zero") << QByteArray(R"("-3")") << "0";
+        QTest::newRow("other text") << QByteArray(R"("gold")") << "0";
+        QTest::newRow("null") << QByteArray("null") << "0";
+        QTest::newRow("true") << QByteArray("true") << "0";
+        QTest::newRow("a list") << QByteArray("[3]") << "0";
+        QTest::newRow("an object") << QByteArray(R"({"a":3})") << "0";
+        QTest::newRow("a number too high") << QByteArray("7") << "4";
+    }
+    void oneBadScoreIsMendedOnItsOwn()
+    {
+        QFETCH(QByteArray, score);
+        QFETCH(QString, mended);
+        UserDados ana(QStringLiteral("Ana"), QStringLiteral("2"));
+        QByteArray record = QJsonDocument(QJsonArray{Valor(ana.getLista()).toJson()}).toJson(QJsonDocument::Compact);
+        record.replace("[[0,0,0,0,0,0,0,0]]", "[[3,SCORE,2,4,1,0,0,0]]");
+        record.replace("SCORE", score);
+        const QByteArray file = "{\"savedData\":[" + QJsonDocument(QJsonArray{guestForm()}).toJson(QJsonDocument::Compact).mid(1).chopped(1)
+                                + "," + record.mid(1).chopped(1) + "]}";
+        ShellFixture f;
+        f.writeDataFile(file);
+        f.start();
+        QCOMPARE(int(Main::listaUsers.size()), 2);
+        const ListaPtr campos = Main::listaUsers[1].getDadosAll();
+        for (int jogo = 0; jogo < 5; ++jogo)
+            QCOMPARE((*campos)[size_t(jogo)].list()->front().textForm(), QStringLiteral("3,%1,2,4,1,0,0,0").arg(mended));
+        f.stop();
+        QCOMPARE(asideFiles(f.dir.path()).size(), 1);
+        QFile kept(QDir(f.dir.path()).filePath(asideFiles(f.dir.path()).at(0)));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), file);
     }
 
     void startUpPlaysTheLogoThenTheShellsTune()

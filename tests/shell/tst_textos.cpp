@@ -9,7 +9,7 @@ QList<QStringList *> listas()
     return {&Textos::txts, &Textos::nomesJogos, &Textos::txtsDiv, &Textos::txtsMaiorMenorIgual, &Textos::txtsDinheiro,
             &Textos::txtsQEscolhas, &Textos::txtsApanhaBolas, &Textos::txtsTesouro, &Textos::txtsFracoes};
 }
-const QList<int> kTamanhos{15, 10, 6, 2, 2, 6, 13, 27, 25};
+const QList<int> kTamanhos{16, 10, 6, 2, 2, 6, 13, 27, 25};
 } // namespace
 
 class TestTextos : public QObject {
@@ -56,6 +56,9 @@ private Q_SLOTS:
                                               "cancellare il giocatore di nome");
         QTest::newRow("ptaa differs") << "ptaa" << 1 << 9 << QStringLiteral("Fracções de chocolate");
         QTest::newRow("ptaa same") << "ptaa" << 1 << 0 << QStringLiteral("Somar");
+        QTest::newRow("damaged file en") << "en" << 0 << 15
+                                         << QStringLiteral("Some of the saved progress could not be read. A copy of the "
+                                                           "damaged file was kept in:");
         QTest::newRow("pt new orthography") << "pt" << 1 << 9 << QStringLiteral("Frações de chocolate");
         QTest::newRow("trailing space kept") << "pt" << 4 << 1
                                              << QStringLiteral("Clica na carteira para fazeres o pagamento e se tiveres que "

@@ -91,14 +91,14 @@ private Q_SLOTS:
         const ListaPtr l = user.getLista();
         (*l)[2] = Valor::lista({Valor::lista({-1, 5, 3, 9.5, 2})});        // scores outside 0 to 4
         (*l)[3] = Valor("lost");                                            // not a list
-        (*l)[4] = Valor::lista({Valor::lista({1, Valor("x")}), Valor("keep")}); // element 0 not all numbers
+        (*l)[4] = Valor::lista({Valor::lista({1, Valor("x")}), Valor("keep")}); // one score not a number
         (*l)[5] = Valor::lista();                                           // no element 0
         (*l)[13] = Valor(3);
         const Reparacao r = reparaRegisto(Valor(l), false);
         QVERIFY(r.mudou);
         QCOMPARE((*r.lista)[2].textForm(), QStringLiteral("0,4,3,4,2"));
         QCOMPARE((*r.lista)[3].textForm(), QStringLiteral("0,0,0,0,0,0,0,0"));
-        QCOMPARE((*r.lista)[4].textForm(), QStringLiteral("0,0,0,0,0,0,0,0,keep"));
+        QCOMPARE((*r.lista)[4].textForm(), QStringLiteral("1,0,keep"));
         QCOMPARE((*r.lista)[5].textForm(), QStringLiteral("0,0,0,0,0,0,0,0"));
         QVERIFY((*r.lista)[13].isList());
     }

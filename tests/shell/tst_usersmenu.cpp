@@ -12,6 +12,7 @@
 #include "UserItem.h"
 #include "UsersMenu.h"
 
+#include <QDir>
 #include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -496,6 +497,75 @@ private Q_SLOTS:
         menu->centra(menu->UsersItem[3]);
         menu->UsersItem[3]->but->click();
         QCOMPARE(Main::userSelected, 2);
+    }
+
+    // A name from the file shows as a typed one would, and the file keeps it as it was.
+    void aStoredNameIsShownCleanAndTheDeleteQuestionFits()
+    {
+        const QString stored = QStringLiteral("Zé\u0000Ana\nMaria") + QString(5000, QLatin1Char('x'));
+        const QString shown = QStringLiteral("ZéAnaMaria") + QString(10, QLatin1Char('x'));
+        ShellFixture f;
+        f.start();
+        Main::listaUsers.push_back(UserDados(QStringLiteral("Ana"), QStringLiteral("1")));
+        Main::listaUsers.push_back(UserDados(stored, QStringLiteral("2")));
+        Main::saveData();
+        const QByteArray file = f.readDataFile();
+        QCOMPARE(Main::listaUsers.back().nome, shown);
+        f.restart();
+        QCOMPARE(nomes(), (QStringList{QString(), QStringLiteral("Ana"), shown}));
+        f.stop();
+        QCOMPARE(f.readDataFile(), file); // loading and saving again changes nothing
+        QVERIFY(QDir(f.dir.path()).entryList({QStringLiteral("*.bad-*")}, QDir::Files).isEmpty());
+
+        f.start();
+        UsersMenu::kSelected = 3;
+        f.toHome();
+        const UserItem *card = carrossel(f)->UsersItem[3];
+        QCOMPARE(card->texto->plain(), shown);
+        const QList<QRectF> lines = card->texto->lineRects();
+        QVERIFY(!lines.isEmpty() && lines.size() <= 2);
+        for (const QRectF &line : lines)
+            QVERIFY(UserItem::pilula().contains(line));
+
+        Toque::click(f.stage.get(), card->butDel);
+        f.env.clock.advance(300);
+        AlertMovie *a = alerta(f);
+        QVERIFY(a);
+        QCOMPARE(a->txt->plain(), Textos::txts.value(7) + QLatin1Char(' ') + shown + QLatin1Char('?'));
+        const QRectF screen(0, 0, Stage::kWidth, Stage::kHeight);
+        QVERIFY(screen.contains(a->painel->sceneBoundingRect()));
+        QVERIFY(a->painel->sceneBoundingRect().contains(a->txt->sceneBoundingRect()));
+        Toque::click(f.stage.get(), a->okBut);
+        QCOMPARE(nomes(), (QStringList{QString(), QStringLiteral("Ana")}));
+    }
+
+    // Whatever the question, its window and both buttons stay on the screen.
+    void theQuestionsButtonsStayOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("many words") << QStringLiteral("palavra ").repeated(3000);
+        QTest::newRow("one long word") << QString(5000, QLatin1Char('w'));
+        QTest::newRow("many lines") << QStringLiteral("<br>").repeated(400);
+    }
+    void theQuestionsButtonsStayOnTheScreen()
+    {
+        QFETCH(QString, texto);
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        auto *cortina = new Cortina({}, f.main);
+        cortina->setZValue(60);
+        auto *a = new AlertMovie(cortina);
+        bool ok = false;
+        a->setPromptOkCancel(texto, [&ok] { ok = true; });
+        f.env.clock.advance(300);
+        const QRectF screen(0, 0, Stage::kWidth, Stage::kHeight);
+        QVERIFY(screen.contains(a->painel->sceneBoundingRect()));
+        for (const Button *b : {a->cancelBut, a->okBut})
+            QVERIFY(a->painel->sceneBoundingRect().contains(b->sceneBoundingRect()));
+        QVERIFY(a->painel->sceneBoundingRect().contains(a->txt->sceneBoundingRect()));
+        Toque::click(f.stage.get(), a->okBut);
+        QVERIFY(ok);
     }
 
     void cancellingTheDeleteChangesNothing_data()
