@@ -34,6 +34,7 @@ const QString kSom = QStringLiteral("som");
 constexpr qreal kCentroCarrossel = 430;
 constexpr qreal kTopoJogos = 95;
 constexpr int kTxtNaoGuarda = 14; // "Your progress cannot be saved on this device…"
+constexpr int kTxtLidoEmParte = 15; // "Some of the saved progress could not be read…"
 
 // The order of the artwork: the first state plays the maker's logo, then the screens.
 const QStringList kEstados{QStringLiteral("init"), QStringLiteral("Home"), QStringLiteral("NewUser"),
@@ -250,6 +251,9 @@ void Main::novoEcra()
 
 void Main::entraInit()
 {
+    // Said once the logo has gone, where the child and the grown-up beside them can read it.
+    if (saveDataObject && saveDataObject->recuperouEmParte())
+        Aviso::umaVez(kTxtLidoEmParte, QDir::toNativeSeparators(saveDataObject->copiaDoDanificado()));
     Sons::stopAll();
     if (som)
         Sons::somAmbiente1.play(5);

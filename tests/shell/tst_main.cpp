@@ -368,6 +368,13 @@ private Q_SLOTS:
         f.writeDataFile(file);
         f.start();
         QVERIFY(f.store->recuperouEmParte());
+        f.toHome();
+        // Said once the logo has gone, with where the damaged file was kept.
+        auto *janela = procura<MessWindow>(f.main->child(QStringLiteral("aviso")));
+        QVERIFY(janela);
+        const QString shown = janela->texto->plain().remove(QChar(0x200B));
+        QVERIFY2(shown.startsWith(Textos::txts.value(15)), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QDir::toNativeSeparators(f.store->copiaDoDanificado())), qPrintable(shown));
         QCOMPARE(int(Main::listaUsers.size()), names.size() + 1);
         for (int i = 0; i < names.size(); ++i) {
             const QString loaded = Valor(Main::listaUsers[size_t(i) + 1].getLista()).textForm();
@@ -385,6 +392,8 @@ private Q_SLOTS:
         QCOMPARE(kept.readAll(), file);
         f.restart();
         QVERIFY(!f.store->recuperouEmParte());
+        f.toHome();
+        QVERIFY(!f.main->child(QStringLiteral("aviso")));
         QCOMPARE(int(Main::listaUsers.size()), names.size() + 1);
         QCOMPARE(asideFiles(f.dir.path()).size(), 1);
     }
