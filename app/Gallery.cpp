@@ -2,6 +2,7 @@
 
 #include "AnimacaoAjuda.h"
 #include "Art.h"
+#include "Aviso.h"
 #include "BotaoGeral.h"
 #include "Button.h"
 #include "CelebracaoMovie.h"
@@ -197,6 +198,10 @@ void jogadores(const Sessao &s)
     s.clock.advance(500);
     s.shots.shoot(QStringLiteral("delete-confirmation"));
     Clip::discard(main.child(QStringLiteral("cortina")));
+    Aviso::umaVez(14, QStringLiteral("/home/ana/.local/share/Numbix/Numbix"));
+    s.clock.advance(500);
+    s.shots.shoot(QStringLiteral("notice-not-saved"));
+    Clip::discard(main.child(QStringLiteral("aviso")));
     UsersMenu::kSelected = 5;
     main.gotoAndStop(QStringLiteral("Home"));
     s.clock.advance(1000);

@@ -22,7 +22,7 @@ private Q_SLOTS:
 
         const QStringList shots = QDir(dir.path()).entryList({QStringLiteral("*.png")});
         for (const char *name : {"startup.png", "transition.png", "home.png", "options-menu.png", "supporters.png",
-                                 "new-player.png", "new-player-typed.png", "home-players.png", "home-long-name.png", "delete-confirmation.png",
+                                 "new-player.png", "new-player-typed.png", "home-players.png", "home-long-name.png", "delete-confirmation.png", "notice-not-saved.png",
                                  "games-list-new-player.png", "games-list.png", "level-chooser.png",
                                  "level-chooser-new-player.png", "playing.png", "result-0.png", "result-4.png",
                                  "result-trophy.png", "balloons.png", "confetti.png", "message-window.png",
