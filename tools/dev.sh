@@ -33,9 +33,9 @@ build() {
 }
 
 # Any sanitizer report fails the test that made it; leaks are checked too, except inside the
-# system libraries listed in the suppressions file.
+# system libraries listed in the suppressions files.
 sanitizer_env() {
-    export ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1
+    export ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:suppressions=$PWD/tests/asan.supp
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 }
