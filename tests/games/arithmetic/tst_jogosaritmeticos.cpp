@@ -45,6 +45,13 @@ struct Crianca {
         toca(procura<LevelChooser>(jogo)->niveis[k - 1]->but);
         f.env.clock.advance(100);
     }
+    // A level's first screen as it rests, its boards nailed on.
+    void mostraNivel(int jogoIndex, int k)
+    {
+        abre(jogoIndex);
+        escolheNivel(k);
+        f.env.clock.advance(3000);
+    }
     // Opens each hidden box's window and touches a number: the right one, or any other.
     void preenche(bool certo)
     {
@@ -352,9 +359,7 @@ private Q_SLOTS:
         QFETCH(int, nivel);
         Fixture f({1, 1, 1, 1, 1, 1, 1, 1});
         Crianca c{f};
-        c.abre(jogoIndex);
-        c.escolheNivel(nivel);
-        f.env.clock.advance(3000); // the boards are nailed on
+        c.mostraNivel(jogoIndex, nivel);
         JogoAritmetico *jogo = c.jogo;
         const QList<std::pair<const char *, QRectF>> partes{
             {"clock", jogo->relogio->sceneBoundingRect()},
@@ -384,9 +389,7 @@ private Q_SLOTS:
         QFETCH(int, nivel);
         Fixture f({1, 1, 1, 1, 1, 1, 1, 1});
         Crianca c{f};
-        c.abre(jogoIndex);
-        c.escolheNivel(nivel);
-        f.env.clock.advance(3000);
+        c.mostraNivel(jogoIndex, nivel);
         Conta *conta = c.jogo->conta;
         // Every box hidden, so that each one's window opens in turn.
         conta->mudaConta(c.jogo->numA, c.jogo->numB, QList<bool>(conta->num_mcs.size(), true));
