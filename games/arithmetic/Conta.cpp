@@ -1,27 +1,20 @@
 #include "Conta.h"
 
 #include "Button.h"
-#include "Cortina.h"
 #include "Funcoes.h"
 #include "Ilustracao.h"
 #include "JogoAritmetico.h"
-#include "Main.h"
 #include "NumbOpWind.h"
 #include "NumberMovie.h"
 #include "Regras.h"
 #include "Sinal.h"
 #include "Textos.h"
 
-#include <QGraphicsPathItem>
 #include <algorithm>
 
 namespace {
 constexpr qreal kEscalaLinha = 0.9;
 constexpr qreal kYResto = 130;
-// Between a box and the window it opens.
-constexpr qreal kFolgaJanela = 8;
-// Between the window and the screen's edges; room, too, for its pop, which overshoots a little.
-constexpr qreal kMargemJanela = 24;
 }
 
 Conta::Conta(const QString &sinal_, const QList<bool> &editFlags, JogoAritmetico *jogo, QGraphicsItem *parent)
@@ -98,9 +91,7 @@ bool Conta::primeiroProblema() const { return m_jogo->primeiroProblemaDoNivel(1)
 
 void Conta::escolhe(int i)
 {
-    auto *janela = new NumbOpWind(m_escolhas.value(i), 3, 100, {}, {}, false, m_jogo->cortinaDoProblema());
-    janela->setPos(sitioDaJanela(num_mcs[i], janela));
-    janela->accao = [this, i](int v) {
+    NumbOpWind::abreSob(num_mcs[i], m_escolhas.value(i), m_jogo, [this, i](int v) {
         num_mcs[i]->setNewValor(v);
         if (m_jogo->ilustracao)
             m_jogo->ilustracao->mudaNumero(v, i);
@@ -108,20 +99,7 @@ void Conta::escolhe(int i)
         m_jogo->permiteConfirmar(completa);
         if (primeiroProblema())
             m_jogo->chamaAtencaoAqui(m_jogo->okButInst);
-    };
-}
-
-// Under the box; where there is no room for it there, as low as the screen allows, so that the
-// sentence above stays in sight while the child chooses (division's remainder).
-QPointF Conta::sitioDaJanela(const NumberMovie *box, const NumbOpWind *janela) const
-{
-    const QRectF caixa = box->mapRectToScene(box->boundingRect() | box->childrenBoundingRect());
-    const QRectF painel = janela->painel->boundingRect();
-    const qreal meia = painel.width() / 2;
-    const qreal maisBaixo = Main::altura - kMargemJanela - painel.height();
-    const qreal topo = qBound(kMargemJanela, caixa.bottom() + kFolgaJanela, maisBaixo);
-    const qreal meio = qBound(kMargemJanela + meia, scenePos().x(), Main::largura - kMargemJanela - meia);
-    return janela->parentItem()->mapFromScene(QPointF(meio, topo - painel.top()));
+    });
 }
 
 bool Conta::getValorLogico() const

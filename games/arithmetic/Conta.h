@@ -7,7 +7,6 @@
 class Button;
 class JogoAritmetico;
 class NumberMovie;
-class NumbOpWind;
 class Sinal;
 
 // One arithmetic sentence, a op b = c (division: a ÷ b = q with the remainder r below), with
@@ -33,8 +32,6 @@ public:
 private:
     void dispoe();
     void escolhe(int i);
-    // Where the window of a box goes, in the coordinates of the window's parent.
-    QPointF sitioDaJanela(const NumberMovie *box, const NumbOpWind *janela) const;
     bool primeiroProblema() const;
 
     JogoAritmetico *m_jogo;

@@ -7,7 +7,7 @@
 #include <QGraphicsPathItem>
 #include <QTest>
 
-class TestConta : public QObject {
+class TestNumeros : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void aBoxShowsItsValueAndGrowsButNeverShrinks()
@@ -77,5 +77,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestConta)
-#include "tst_conta.moc"
+QTEST_MAIN(TestNumeros)
+#include "tst_numeros.moc"

@@ -10,7 +10,7 @@ const QColor kAzulEscuro(0x05, 0x4E, 0x8F);
 }
 
 NumberMovie::NumberMovie(double v, bool editavel, const QString &prefixo, const QString &sufixo, QGraphicsItem *parent)
-    : Clip(parent), texto(new TextField(34, kAzulEscuro)), but(new Button(QStringLiteral("aritmetica"), QStringLiteral("NumberMovie_but"), this)),
+    : Clip(parent), texto(new TextField(34, kAzulEscuro)), but(new Button(QStringLiteral("numeros"), QStringLiteral("NumberMovie_but"), this)),
       m_prefixo(prefixo), m_sufixo(sufixo)
 {
     setFrameCount(2);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <functional>
 
+class JogoBase;
 class NumberMovie;
 class QGraphicsPathItem;
 
@@ -16,6 +17,11 @@ public:
     NumbOpWind(const QList<int> &valores, int colunas, int d = 100, const QString &antes = {},
                const QString &depois = {}, bool transparente = false, QGraphicsItem *parent = nullptr);
 
+    // The window of a box in a game's problem: in the problem's curtain, so that it closes when
+    // the attempt is judged, and under the box, wholly on the screen.
+    static NumbOpWind *abreSob(NumberMovie *caixa, const QList<int> &valores, JogoBase *jogo,
+                               std::function<void(int)> escolheu);
+
     QGraphicsPathItem *painel;
     std::function<void(int)> accao;
     int d;
@@ -23,4 +29,7 @@ public:
 
 protected:
     void aberta() override;
+
+private:
+    QPointF sitioSob(const NumberMovie *caixa) const;
 };
