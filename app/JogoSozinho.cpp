@@ -38,6 +38,7 @@ JogoSozinho::JogoSozinho(const QString &nome, const QString &dataDir) : fundo(ne
     if (!jogo)
         return;
     stage.stageScene()->addItem(jogo);
+    jogo->gotoAndPlay(1);
     stage.onBackKey = [this] { return jogo->passoAtras(); };
 }
 

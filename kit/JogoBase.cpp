@@ -45,10 +45,16 @@ JogoBase::JogoBase(int jogo, QList<int> amostra, QGraphicsItem *parent)
     onEnter(QStringLiteral("inicio"), [this] { entraInicio(); });
     onEnter(QStringLiteral("jogo"), [this] { entraJogo(); });
     onEnter(QStringLiteral("Final"), [this] { entraFinal(); });
-    init();
+    tomaHistorico();
 }
 
 void JogoBase::init()
+{
+    tomaHistorico();
+    gotoAndPlay(1);
+}
+
+void JogoBase::tomaHistorico()
 {
     const int n = nNiveis();
     historico = m_amostraLista;
@@ -67,7 +73,6 @@ void JogoBase::init()
             historico->resize(size_t(n), Valor(0));
         }
     }
-    gotoAndPlay(1);
 }
 
 bool JogoBase::hospedado() const { return Main::mainMovie && parentItem() == Main::mainMovie->GameParent; }

@@ -29,11 +29,13 @@ public:
     static constexpr int kEstadosBase = 4;
 
     // `jogo` is the game's index in the games table, `amostra` the progress it shows when it
-    // runs without the shell (one score per level).
+    // runs without the shell (one score per level). The game takes the selected player's
+    // progress but stands still: whoever makes it starts it with gotoAndPlay(1), once the
+    // derived game is whole.
     JogoBase(int jogo, QList<int> amostra, QGraphicsItem *parent = nullptr);
 
-    // Takes the selected player's progress for this game (the record's own list), or the
-    // sample when the game runs alone, and starts again from the first state.
+    // Takes the selected player's progress again and starts again from the first state: a
+    // module made earlier, shown anew.
     virtual void init();
 
     ListaPtr historico;
@@ -117,6 +119,9 @@ protected:
     virtual QPointF posicaoRelogio() const { return {440, 120}; }
 
 private:
+    // The selected player's progress for this game (the record's own list), or the sample when
+    // the game runs alone.
+    void tomaHistorico();
     void novoEcra();
     void fechaProblema();
     void entraInicio();

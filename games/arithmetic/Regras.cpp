@@ -60,6 +60,26 @@ QList<Par> divisoes(const QList<int> &dividendos, bool restoZero)
 
 Valor valorDe(const Par &par) { return Valor::lista({Valor(par[0]), Valor(par[1])}); }
 
+bool jogada(const Par &par, const Lista &jogadas) { return Funcoes::is_on_list(valorDe(par), jogadas); }
+
+// A pool thinned down to nothing fresh is filled again with the level's whole pool, so the draw
+// always ends; a pair comes back only once every pair of the level has been played.
+Par sorteiaPar(Operacao op, const Nivel &nivel, QList<Par> &pool, const Lista &jogadas)
+{
+    const auto temNovo = [&] {
+        return std::any_of(pool.begin(), pool.end(), [&](const Par &par) { return !jogada(par, jogadas); });
+    };
+    if (!temNovo())
+        pool = jogadasPossiveis(op, nivel.dificuldade, nivel.restoZero);
+    if (!temNovo())
+        return *Funcoes::obtemElemDeLista(pool);
+    Par par{};
+    do {
+        par = *Funcoes::obtemElemDeLista(pool);
+    } while (jogada(par, jogadas));
+    return par;
+}
+
 } // namespace
 
 const Jogo &jogo(Operacao op)
@@ -139,10 +159,7 @@ void desbasta(Operacao op, QList<Par> &pool, const Par &sorteado)
 
 Sentenca sorteiaAB(Operacao op, const Nivel &nivel, QList<Par> &pool, Lista &jogadas)
 {
-    Par par{};
-    do {
-        par = *Funcoes::obtemElemDeLista(pool);
-    } while (Funcoes::is_on_list(valorDe(par), jogadas));
+    const Par par = sorteiaPar(op, nivel, pool, jogadas);
     desbasta(op, pool, par);
 
     Sentenca s;

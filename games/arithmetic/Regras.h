@@ -49,8 +49,9 @@ struct Sentenca {
     QList<bool> editFlags; // [a, b, result] or, for division, [a, b, quotient, remainder]
 };
 
-// Draws the next sentence of a level: never one already in `jogadas` (pairs by text form), and
-// records it there (addition and multiplication with its reverse too).
+// Draws the next sentence of a level: never one already in `jogadas` (pairs by text form) while
+// the level has a fresh one, and records it there (addition and multiplication with its reverse
+// too). A pool left with nothing fresh is filled again with the level's whole pool.
 Sentenca sorteiaAB(Operacao op, const Nivel &nivel, QList<Par> &pool, Lista &jogadas);
 
 // The result of a op b: [c], or for division [quotient, remainder].

@@ -126,6 +126,22 @@ private Q_SLOTS:
         QCOMPARE(jogo->currentLabel(), QStringLiteral("inicio"));
     }
 
+    // The maker starts a module once the derived game is whole, never its base's constructor.
+    void aModuleMadeStandsStillUntilItsMakerStartsIt()
+    {
+        JogoFixture f({1, 1, 1, 1, 1, 1, 1, 1});
+        Main::userSelected = 1;
+        auto *jogo = new JogoDeTeste(f.main->GameParent);
+        f.env.clock.advance(1000);
+        QCOMPARE(jogo->inicios, 0);
+        QCOMPARE(jogo->pontuacoes(), (QList<int>{1, 1, 1, 1, 1, 1, 1, 1}));
+        jogo->gotoAndPlay(1);
+        f.env.clock.advance(100);
+        QCOMPARE(jogo->currentLabel(), QStringLiteral("inicio"));
+        QCOMPARE(jogo->inicios, 1);
+        QCOMPARE(jogo->inits, 0);
+    }
+
     void helpIsOfferedWhilePlayingOnly()
     {
         JogoFixture f;

@@ -25,6 +25,8 @@ Nivelada joga(Operacao op, int nivel, int sentencas = 5)
     return out;
 }
 
+Valor valorDe(const Par &par) { return Valor::lista({Valor(par[0]), Valor(par[1])}); }
+
 QString chave(int a, int b) { return QStringLiteral("%1,%2").arg(qMin(a, b)).arg(qMax(a, b)); }
 
 } // namespace
@@ -175,6 +177,41 @@ private Q_SLOTS:
             }
             for (const Sentenca &s : joga(Operacao::Div, 5).sentencas)
                 QCOMPARE(s.editFlags, (QList<bool>{false, false, true, true}));
+        }
+    }
+
+    // A pool thinned to nothing fresh: the draw still ends, with a pair of the level.
+    void aDryPoolIsFilledAgain_data()
+    {
+        QTest::addColumn<int>("vazias");   // pairs left out of the pool
+        QTest::addColumn<int>("jogadas");  // pairs of the level already played
+        QTest::addColumn<bool>("repete");  // whether a played pair must come back
+        QTest::newRow("emptied pool") << 27 << 3 << false;
+        QTest::newRow("only played pairs left") << 24 << 3 << false;
+        QTest::newRow("every pair played") << 0 << 27 << true;
+    }
+    void aDryPoolIsFilledAgain()
+    {
+        QFETCH(int, vazias);
+        QFETCH(int, jogadas);
+        QFETCH(bool, repete);
+        for (quint64 seed = 1; seed <= 50; ++seed) {
+            TestEnv env(seed);
+            const Nivel &n = jogo(Operacao::Div).niveis[0];
+            const QList<Par> todas = jogadasPossiveis(Operacao::Div, n.dificuldade, n.restoZero);
+            QList<Par> pool = todas.mid(vazias);
+            Lista jogadasFeitas;
+            for (const Par &par : todas.mid(todas.size() - jogadas))
+                jogadasFeitas.push_back(valorDe(par));
+            const Lista antes = jogadasFeitas;
+
+            const Sentenca s = sorteiaAB(Operacao::Div, n, pool, jogadasFeitas);
+
+            const Par sorteado{s.numA, s.numB};
+            QVERIFY(todas.contains(sorteado));
+            QCOMPARE(Funcoes::is_on_list(valorDe(sorteado), antes), repete);
+            QCOMPARE(s.editFlags, (QList<bool>{false, false, true, false}));
+            QCOMPARE(s.numA % s.numB, 0);
         }
     }
 
