@@ -191,6 +191,34 @@ void JogoBase::novaTentativa()
         relogio->iniciarCronometro(tempo(), [this] { tempoEsgotado(); });
 }
 
+bool JogoBase::confirma(bool certo)
+{
+    if (!julga(certo))
+        return false;
+    Funcoes::enableBut(okButInst, false);
+    if (certo)
+        confirmaCerto();
+    else if (EndFlag)
+        fimAction();
+    else
+        novaTentativa();
+    return true;
+}
+
+bool JogoBase::avanca()
+{
+    if (!m_julgado)
+        return false;
+    Funcoes::enableBut(avancarBut, false);
+    if (EndFlag) {
+        fimAction();
+        return true;
+    }
+    proximoProblema();
+    novaTentativa();
+    return true;
+}
+
 void JogoBase::permiteConfirmar(bool pronto) { Funcoes::enableBut(okButInst, pronto && !m_julgado); }
 
 void JogoBase::depois(int ms, std::function<void()> accao)

@@ -108,6 +108,17 @@ protected:
     // A new attempt: the next problem, or the same one again after a wrong answer. It takes an
     // answer again, with the full time on the clock of a timed level.
     void novaTentativa();
+    // The play flow of an attempt, the same in every game. `confirma` judges the answer as it
+    // stands (OK, or the clock running out), once: a right answer shows the game's confirmation
+    // (`confirmaCerto`), a wrong one ends the level if it was the fifth, or the child tries the
+    // same problem again as it stands. `avanca` (continue, or the game's own step after a right
+    // answer) ends the level after the fifth right answer, or shows the next problem
+    // (`proximoProblema`) with the full time. False, and nothing happens, when there is nothing
+    // to judge or to move on from.
+    bool confirma(bool certo);
+    bool avanca();
+    virtual void confirmaCerto() {}
+    virtual void proximoProblema() {}
     // Waits while this screen shows: the wait is dropped if the child leaves it first.
     void depois(int ms, std::function<void()> accao);
     // Ends the level: the result screen follows.

@@ -136,50 +136,35 @@ void JogoAritmetico::preparaNivel()
     Funcoes::enableBut(okButInst, false);
     Funcoes::enableBut(avancarBut, false);
     okButInst->accao = [this] { validarAccao(); };
-    avancarBut->accao = [this] { avancarAccao(); };
+    avancarBut->accao = [this] { avanca(); };
 }
 
 void JogoAritmetico::validarAccao()
 {
-    if (!conta)
-        return;
-    const bool certo = conta->getValorLogico();
-    if (!julga(certo))
+    if (!conta || problemaJulgado())
         return;
     Sons::somClique.play();
-    Funcoes::enableBut(okButInst, false);
-    // A wrong sentence is tried again as it stands: its boxes stay open, without a flicker.
-    if (certo) {
-        for (Button *b : std::as_const(conta->butEditaveis))
-            Funcoes::enableBut(b, false);
-        // With help there are no boards to take off: the finished sentence stays a moment, so
-        // that the child sees it whole before the next one.
-        if (ajuda)
-            depois(kPausaCerta, [this] { avancarAccao(); });
-        else
-            tabuas->gotoAndPlay(QStringLiteral("tiraTabuas"));
-        return;
-    }
-    if (EndFlag) {
-        fimAction();
-        return;
-    }
-    novaTentativa();
+    confirma(conta->getValorLogico());
 }
 
-void JogoAritmetico::avancarAccao()
+// A wrong sentence is tried again as it stands: its boxes stay open, without a flicker.
+void JogoAritmetico::confirmaCerto()
 {
-    if (!problemaJulgado())
-        return;
-    if (EndFlag) {
-        fimAction();
-        return;
-    }
-    Funcoes::enableBut(avancarBut, false);
+    for (Button *b : std::as_const(conta->butEditaveis))
+        Funcoes::enableBut(b, false);
+    // With help there are no boards to take off: the finished sentence stays a moment, so that
+    // the child sees it whole before the next one.
+    if (ajuda)
+        depois(kPausaCerta, [this] { avanca(); });
+    else
+        tabuas->gotoAndPlay(QStringLiteral("tiraTabuas"));
+}
+
+void JogoAritmetico::proximoProblema()
+{
     Main::tocaTransicao();
     sorteiaAB();
     conta->mudaConta(numA, numB, editFlags);
-    novaTentativa();
     if (!ajuda)
         tabuas->gotoAndPlay(QStringLiteral("poeTabuas"));
 }

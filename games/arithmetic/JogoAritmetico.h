@@ -31,8 +31,8 @@ public:
     void setNivel(int k) override;
     void addConta(Clip *container);
     void sorteiaAB();
+    // OK, or the clock running out: the sentence is judged as it stands.
     void validarAccao();
-    void avancarAccao();
     // Whether this is the first problem of that level (addition and multiplication record each
     // problem twice): where the child is pointed at the next control.
     bool primeiroProblemaDoNivel(int nivel) const;
@@ -40,6 +40,8 @@ public:
 protected:
     void preparaNivel() override;
     void tempoEsgotado() override { validarAccao(); }
+    void confirmaCerto() override;
+    void proximoProblema() override;
     // Beside the continue button, clear of the picture and its boards.
     QPointF posicaoRelogio() const override;
 

@@ -71,7 +71,7 @@ void MaiorMenorIgual::preparaNivel()
         Sons::somClique.play();
         validarAccao();
     };
-    avancarBut->accao = [this] { avancarAccao(); };
+    avancarBut->accao = [this] { avanca(); };
     if (nivelEmJogo == 1)
         showMess(Textos::txtsMaiorMenorIgual.value(0));
     jogadas.clear();
@@ -172,37 +172,21 @@ void MaiorMenorIgual::trancaSinais()
 
 void MaiorMenorIgual::validarAccao()
 {
-    const bool certo = std::all_of(compMcs.begin(), compMcs.end(), [](const ComparaMovie *c) {
-        return c->hospede && c->hospede->compStatus == c->compStatus;
-    });
-    if (!julga(certo))
-        return;
-    Funcoes::enableBut(okButInst, false);
-    // A wrong screen is tried again as it stands: its signs stay free, without a flicker.
-    if (certo) {
-        trancaSinais();
-        Funcoes::enableBut(avancarBut, true);
-        if (primeiroEcra())
-            chamaAtencaoAqui(avancarBut);
-        return;
-    }
-    if (EndFlag) {
-        fimAction();
-        return;
-    }
-    novaTentativa();
+    confirma(std::all_of(compMcs.begin(), compMcs.end(),
+                         [](const ComparaMovie *c) { return c->hospede && c->hospede->compStatus == c->compStatus; }));
 }
 
-void MaiorMenorIgual::avancarAccao()
+// A wrong screen is tried again as it stands: its signs stay free, without a flicker.
+void MaiorMenorIgual::confirmaCerto()
 {
-    if (!problemaJulgado())
-        return;
-    Funcoes::enableBut(avancarBut, false);
-    if (EndFlag) {
-        fimAction();
-        return;
-    }
+    trancaSinais();
+    Funcoes::enableBut(avancarBut, true);
+    if (primeiroEcra())
+        chamaAtencaoAqui(avancarBut);
+}
+
+void MaiorMenorIgual::proximoProblema()
+{
     geraNovaJogada();
     gotoAndStop(QStringLiteral("Jogo2"));
-    novaTentativa();
 }

@@ -24,12 +24,7 @@ void JogoDeTeste::comAjuda(const QString &mensagem)
     });
 }
 
-void JogoDeTeste::responde(bool certo)
-{
-    julga(certo);
-    if (EndFlag)
-        fimAction();
-}
+void JogoDeTeste::responde(bool certo) { confirma(certo); }
 
 void JogoDeTeste::preparaNivel()
 {
@@ -42,12 +37,9 @@ void JogoDeTeste::preparaNivel()
     erradoBut->accao = [this] { responde(false); };
 }
 
-void JogoDeTeste::respostaCerta()
-{
-    ++problemas;
-    novaTentativa();
-}
+// A right answer moves straight on, as a game without a continue button does.
+void JogoDeTeste::confirmaCerto() { avanca(); }
 
-void JogoDeTeste::respostaErrada() { novaTentativa(); }
+void JogoDeTeste::proximoProblema() { ++problemas; }
 
 void JogoDeTeste::tempoEsgotado() { responde(respostaPronta); }

@@ -31,7 +31,7 @@ public:
 
 protected:
     void preparaNivel() override;
-    void respostaCerta() override;
-    void respostaErrada() override;
+    void confirmaCerto() override;
+    void proximoProblema() override;
     void tempoEsgotado() override;
 };
