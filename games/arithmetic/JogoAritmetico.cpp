@@ -19,15 +19,17 @@ namespace {
 // with the clock beside them, the score strip; none over another.
 const QPointF kSitioIlustracao(240, 223);
 // The picture's height: multiplication's is the tallest drawing. Without the division's remainder
-// row under the sentence, the picture grows into the room above the buttons and the sentence
-// moves down with it: nine baskets of oranges need every unit of it to stay countable.
+// row under the sentence, the picture grows up under the top bar's wave and down into the room
+// above the buttons, and the sentence moves down with it, no further than leaves the number
+// window room to open under it: nine baskets of oranges need every unit to stay countable.
 constexpr qreal kAlturaIlustracao = 248;
 struct Crescimento {
-    qreal ilustracao;
-    qreal conta;
+    qreal ilustracao; // taller by
+    qreal subida;     // of which this much upwards
+    qreal conta;      // the sentence lower by
 };
-constexpr Crescimento kSemResto{90, 104};
-constexpr Crescimento kComResto{3, 0};
+constexpr Crescimento kSemResto{40, 12, 30};
+constexpr Crescimento kComResto{3, 0, 0};
 // A little larger than the picture, so that they cover its panels, corners and all.
 constexpr qreal kMargemTabuas = 8;
 const QPointF kSitioConta(240, 409);
@@ -99,7 +101,7 @@ void JogoAritmetico::preparaNivel()
     Clip *ecra = this->ecra();
     const Crescimento cresce = operacao == Operacao::Div ? kComResto : kSemResto;
     const qreal altura = kAlturaIlustracao + cresce.ilustracao;
-    const QPointF sitio = kSitioIlustracao + QPointF(0, cresce.ilustracao / 2);
+    const QPointF sitio = kSitioIlustracao + QPointF(0, cresce.ilustracao / 2 - cresce.subida);
     ilustracao = novaIlustracao(ecra);
     QRectF paineis;
     for (const QString &nome : {QStringLiteral("painel1"), QStringLiteral("painel2")})

@@ -393,6 +393,10 @@ private Q_SLOTS:
         Conta *conta = c.jogo->conta;
         // Every box hidden, so that each one's window opens in turn.
         conta->mudaConta(c.jogo->numA, c.jogo->numB, QList<bool>(conta->num_mcs.size(), true));
+        // The sentence's row stays readable while the child chooses: a op b = c.
+        QRectF linha;
+        for (int i = 0; i < 3; ++i)
+            linha |= mostrado(conta->num_mcs[i]->but);
         for (NumberMovie *box : std::as_const(conta->num_mcs)) {
             c.toca(box->but);
             auto *janela = procura<NumbOpWind>(f.stage->stageScene());
@@ -400,6 +404,7 @@ private Q_SLOTS:
             // Frame by frame while it pops open, and once it has.
             for (int ms = 0; ms <= 400; ms += 20) {
                 QVERIFY2(kEcra.contains(mostrado(janela)), qPrintable(QStringLiteral("box %1").arg(box->ordem)));
+                QVERIFY2(!mostrado(janela).intersects(linha), qPrintable(QStringLiteral("box %1 hides the sentence").arg(box->ordem)));
                 f.env.clock.advance(20);
             }
             c.toca(janela->numeros[0]->but);
