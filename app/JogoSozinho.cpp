@@ -1,10 +1,10 @@
-#include "JogoSozinho.h"
+#include "app/JogoSozinho.h"
 
-#include "JogoBase.h"
-#include "Main.h"
-#include "Modulos.h"
-#include "Store.h"
-#include "Textos.h"
+#include "kit/JogoBase.h"
+#include "pieces/Textos.h"
+#include "platform/Store.h"
+#include "shell/Main.h"
+#include "shell/Modulos.h"
 
 #include <QFile>
 
@@ -30,7 +30,7 @@ JogoSozinho::JogoSozinho(const QString &nome, const QString &dataDir) : fundo(ne
     // The game takes its texts as it builds its screens, from its very first.
     Main::idioma = idiomaGuardado(dataDir);
     Textos::setIdioma(Main::idioma);
-    jogo = Modulos::cria(nome);
+    jogo = static_cast<JogoBase *>(Modulos::cria(nome));
     Main::caminho.clear();
     fundo->setLook(QStringLiteral("fundo"), QStringLiteral("fundo"));
     fundo->setZValue(-10);

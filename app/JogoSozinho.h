@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Stage.h"
+#include "platform/Stage.h"
 
 class Clip;
 class JogoBase;

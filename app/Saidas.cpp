@@ -1,6 +1,6 @@
-#include "Saidas.h"
+#include "app/Saidas.h"
 
-#include "Stage.h"
+#include "platform/Stage.h"
 
 #include <QCoreApplication>
 #include <QPointer>

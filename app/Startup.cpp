@@ -1,6 +1,6 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
-#include "Main.h"
+#include "shell/Main.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Stage.h"
-#include "Store.h"
+#include "platform/Stage.h"
+#include "platform/Store.h"
 
 #include <QElapsedTimer>
 #include <functional>

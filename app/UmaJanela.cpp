@@ -1,4 +1,4 @@
-#include "UmaJanela.h"
+#include "app/UmaJanela.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "Arrasto.h"
+#include "kit/Arrasto.h"
 
 #include <QGraphicsSceneMouseEvent>
 

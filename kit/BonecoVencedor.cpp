@@ -1,6 +1,6 @@
-#include "BonecoVencedor.h"
+#include "kit/BonecoVencedor.h"
 
-#include "Main.h"
+#include "shell/Main.h"
 
 BonecoVencedor::BonecoVencedor(QGraphicsItem *parent) : Clip(parent)
 {

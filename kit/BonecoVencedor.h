@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clip.h"
+#include "platform/Clip.h"
 
 // The selected player's avatar, shown by the result screen in its frame.
 class BonecoVencedor : public Clip {

@@ -1,8 +1,8 @@
-#include "CelebracaoMovie.h"
+#include "kit/CelebracaoMovie.h"
 
-#include "Funcoes.h"
-#include "Main.h"
-#include "Services.h"
+#include "pieces/Funcoes.h"
+#include "platform/Services.h"
+#include "shell/Main.h"
 
 #include <QGraphicsScene>
 #include <cmath>

@@ -1,20 +1,20 @@
-#include "JogoBase.h"
+#include "kit/JogoBase.h"
 
-#include "CelebracaoMovie.h"
-#include "ChamarAtencao.h"
-#include "Cortina.h"
-#include "Estrelas.h"
-#include "Funcoes.h"
-#include "LevelChooser.h"
-#include "Main.h"
-#include "MessWindow.h"
-#include "Relogio.h"
-#include "ResultadoMovie.h"
-#include "ScoreMovie.h"
-#include "Services.h"
-#include "Stage.h"
-#include "TextField.h"
-#include "TopBar.h"
+#include "kit/CelebracaoMovie.h"
+#include "kit/LevelChooser.h"
+#include "kit/Relogio.h"
+#include "kit/ResultadoMovie.h"
+#include "kit/ScoreMovie.h"
+#include "pieces/ChamarAtencao.h"
+#include "pieces/Cortina.h"
+#include "pieces/Estrelas.h"
+#include "pieces/Funcoes.h"
+#include "pieces/MessWindow.h"
+#include "platform/Services.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "shell/Main.h"
+#include "shell/TopBar.h"
 
 #include <QGraphicsScene>
 
@@ -27,7 +27,7 @@ constexpr qreal kEscalaEstrelas = 1.8;
 }
 
 JogoBase::JogoBase(int jogo, QList<int> amostra, QGraphicsItem *parent)
-    : Clip(parent), stars(new Estrelas(this)), m_jogo(jogo), m_amostra(std::move(amostra))
+    : Modulo(parent), stars(new Estrelas(this)), m_jogo(jogo), m_amostra(std::move(amostra))
 {
     Lista lista;
     for (int p : std::as_const(m_amostra))
@@ -125,6 +125,8 @@ void JogoBase::fechaProblema()
     if (QGraphicsItem *agarrado = scene() ? scene()->mouseGrabberItem() : nullptr; agarrado && isAncestorOf(agarrado))
         agarrado->ungrabMouse();
 }
+
+void JogoBase::transicao() { Main::tocaTransicao(); }
 
 void JogoBase::chamaAtencaoAqui(QGraphicsItem *control)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Clip.h"
-#include "Valor.h"
+#include "platform/Valor.h"
+#include "shell/Modulo.h"
 
 #include <QList>
 #include <QPointer>
@@ -23,7 +23,7 @@ class TopBar;
 //
 // States: 1 plays into "inicio" (the level chooser), then "jogo" (playing) and "Final" (the
 // result); a game may add states of its own after these.
-class JogoBase : public Clip {
+class JogoBase : public Modulo {
     Q_OBJECT
 public:
     static constexpr int kEstadosBase = 4;
@@ -36,7 +36,7 @@ public:
 
     // Takes the selected player's progress again and starts again from the first state: a
     // module made earlier, shown anew.
-    virtual void init();
+    void init() override;
 
     ListaPtr historico;
     QList<int> tempoAll;
@@ -52,8 +52,6 @@ public:
     ::TopBar *TopBar = nullptr;
     Lista jogadas;
     bool EndFlag = false;
-    // The game's help, run by the top bar's help button; unset for a game without help.
-    std::function<void()> FuncaoAjuda;
 
     // Called by the level chooser before the game enters "jogo".
     virtual void setNivel(int k) { nivelEmJogo = k; }
@@ -121,6 +119,8 @@ protected:
     virtual void proximoProblema() {}
     // Waits while this screen shows: the wait is dropped if the child leaves it first.
     void depois(int ms, std::function<void()> accao);
+    // The band that sweeps across the screen between a game's screens.
+    static void transicao();
     // Ends the level: the result screen follows.
     void fimAction();
     // What the current state shows; made anew on entering "inicio", "jogo" and "Final".

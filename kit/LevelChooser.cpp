@@ -1,12 +1,12 @@
-#include "LevelChooser.h"
+#include "kit/LevelChooser.h"
 
-#include "Button.h"
-#include "JogoBase.h"
-#include "Main.h"
-#include "NivelItem.h"
-#include "Sons.h"
-#include "Textos.h"
-#include "TopBar.h"
+#include "kit/JogoBase.h"
+#include "kit/NivelItem.h"
+#include "pieces/Sons.h"
+#include "pieces/Textos.h"
+#include "platform/Button.h"
+#include "shell/Main.h"
+#include "shell/TopBar.h"
 
 LevelChooser::LevelChooser(JogoBase *jogo, QGraphicsItem *parent) : Clip(parent), m_jogo(jogo)
 {

@@ -1,7 +1,7 @@
-#include "NivelItem.h"
+#include "kit/NivelItem.h"
 
-#include "Button.h"
-#include "TextField.h"
+#include "platform/Button.h"
+#include "platform/TextField.h"
 
 namespace {
 const QString kArt = QStringLiteral("niveis");

@@ -1,9 +1,9 @@
-#include "NumbOpWind.h"
+#include "kit/NumbOpWind.h"
 
-#include "Cortina.h"
-#include "JogoBase.h"
-#include "Main.h"
-#include "NumberMovie.h"
+#include "kit/JogoBase.h"
+#include "kit/NumberMovie.h"
+#include "pieces/Cortina.h"
+#include "shell/Main.h"
 
 #include <QBrush>
 #include <QGraphicsPathItem>

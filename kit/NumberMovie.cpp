@@ -1,9 +1,9 @@
-#include "NumberMovie.h"
+#include "kit/NumberMovie.h"
 
-#include "Button.h"
-#include "Funcoes.h"
-#include "Sons.h"
-#include "TextField.h"
+#include "pieces/Funcoes.h"
+#include "pieces/Sons.h"
+#include "platform/Button.h"
+#include "platform/TextField.h"
 
 namespace {
 const QColor kAzulEscuro(0x05, 0x4E, 0x8F);

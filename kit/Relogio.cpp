@@ -1,7 +1,7 @@
-#include "Relogio.h"
+#include "kit/Relogio.h"
 
-#include "Services.h"
-#include "Sons.h"
+#include "pieces/Sons.h"
+#include "platform/Services.h"
 
 #include <QBrush>
 #include <QGraphicsScene>

@@ -1,14 +1,14 @@
-#include "ResultadoMovie.h"
+#include "kit/ResultadoMovie.h"
 
-#include "BonecoVencedor.h"
-#include "Button.h"
-#include "Funcoes.h"
-#include "JogoBase.h"
-#include "Main.h"
-#include "NivelItem.h"
-#include "ScoreMovie.h"
-#include "Services.h"
-#include "Sons.h"
+#include "kit/BonecoVencedor.h"
+#include "kit/JogoBase.h"
+#include "kit/NivelItem.h"
+#include "kit/ScoreMovie.h"
+#include "pieces/Funcoes.h"
+#include "pieces/Sons.h"
+#include "platform/Button.h"
+#include "platform/Services.h"
+#include "shell/Main.h"
 
 #include <algorithm>
 

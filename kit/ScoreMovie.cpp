@@ -1,6 +1,6 @@
-#include "ScoreMovie.h"
+#include "kit/ScoreMovie.h"
 
-#include "Sons.h"
+#include "pieces/Sons.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clip.h"
+#include "platform/Clip.h"
 
 #include <array>
 #include <functional>

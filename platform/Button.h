@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clip.h"
+#include "platform/Clip.h"
 
 // A pressable piece: grows a little under the pointer, dips when pressed, and runs its action
 // when released over itself (a child may slide off a button to change its mind). A button that

@@ -1,7 +1,7 @@
-#include "Clip.h"
+#include "platform/Clip.h"
 
-#include "Art.h"
-#include "Services.h"
+#include "platform/Art.h"
+#include "platform/Services.h"
 
 #include <QGraphicsScene>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Art.h"
-#include "Scheduler.h"
+#include "platform/Art.h"
+#include "platform/Scheduler.h"
 
 #include <QGraphicsObject>
 #include <QHash>

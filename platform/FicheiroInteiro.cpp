@@ -1,4 +1,4 @@
-#include "FicheiroInteiro.h"
+#include "platform/FicheiroInteiro.h"
 
 #include <QFile>
 #include <QFileInfo>

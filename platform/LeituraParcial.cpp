@@ -1,4 +1,4 @@
-#include "LeituraParcial.h"
+#include "platform/LeituraParcial.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

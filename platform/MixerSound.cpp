@@ -1,6 +1,6 @@
-#include "MixerSound.h"
+#include "platform/MixerSound.h"
 
-#include "AudioMixer.h"
+#include "platform/AudioMixer.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>

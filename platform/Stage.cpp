@@ -1,6 +1,6 @@
-#include "Stage.h"
+#include "platform/Stage.h"
 
-#include "Clip.h"
+#include "platform/Clip.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>

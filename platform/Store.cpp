@@ -1,7 +1,7 @@
-#include "Store.h"
+#include "platform/Store.h"
 
-#include "FicheiroInteiro.h"
-#include "LeituraParcial.h"
+#include "platform/FicheiroInteiro.h"
+#include "platform/LeituraParcial.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "TextInput.h"
+#include "platform/TextInput.h"
 
-#include "TextField.h"
+#include "platform/TextField.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

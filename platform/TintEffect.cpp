@@ -1,4 +1,4 @@
-#include "TintEffect.h"
+#include "platform/TintEffect.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "Valor.h"
+#include "platform/Valor.h"
 
 #include <QJsonArray>
 #include <QJsonValue>

@@ -1,9 +1,9 @@
-#include "AlertMovie.h"
+#include "shell/AlertMovie.h"
 
-#include "Button.h"
-#include "Funcoes.h"
-#include "Stage.h"
-#include "TextField.h"
+#include "pieces/Funcoes.h"
+#include "platform/Button.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
 
 #include <QBrush>
 #include <QGraphicsPathItem>

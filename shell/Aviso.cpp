@@ -1,11 +1,11 @@
-#include "Aviso.h"
+#include "shell/Aviso.h"
 
-#include "Cortina.h"
-#include "Main.h"
-#include "MessWindow.h"
-#include "Stage.h"
-#include "TextField.h"
-#include "Textos.h"
+#include "pieces/Cortina.h"
+#include "pieces/MessWindow.h"
+#include "pieces/Textos.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "shell/Main.h"
 
 #include <QPointer>
 #include <QSet>

@@ -1,9 +1,9 @@
-#include "BotaoGeral.h"
+#include "shell/BotaoGeral.h"
 
-#include "Art.h"
-#include "Button.h"
-#include "Sons.h"
-#include "TextField.h"
+#include "pieces/Sons.h"
+#include "platform/Art.h"
+#include "platform/Button.h"
+#include "platform/TextField.h"
 
 #include <QGraphicsPixmapItem>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "GameItem.h"
+#include "shell/GameItem.h"
 
-#include "Button.h"
-#include "Estrelas.h"
-#include "Funcoes.h"
-#include "Main.h"
-#include "TextField.h"
-#include "UserDados.h"
+#include "pieces/Estrelas.h"
+#include "pieces/Funcoes.h"
+#include "platform/Button.h"
+#include "platform/TextField.h"
+#include "shell/Main.h"
+#include "shell/UserDados.h"
 
 namespace {
 const QString kArt = QStringLiteral("jogos");

@@ -1,10 +1,10 @@
-#include "ListaJogos.h"
+#include "shell/ListaJogos.h"
 
-#include "Estrelas.h"
-#include "Funcoes.h"
-#include "GameItem.h"
-#include "Main.h"
-#include "Textos.h"
+#include "pieces/Estrelas.h"
+#include "pieces/Funcoes.h"
+#include "pieces/Textos.h"
+#include "shell/GameItem.h"
+#include "shell/Main.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "LumeraMovie.h"
+#include "shell/LumeraMovie.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QtMath>

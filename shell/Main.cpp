@@ -1,21 +1,21 @@
-#include "Main.h"
+#include "shell/Main.h"
 
-#include "Aviso.h"
-#include "JogoBase.h"
-#include "ListaJogos.h"
-#include "LumeraMovie.h"
-#include "Modulos.h"
-#include "NewUserMovie.h"
-#include "Reparacao.h"
-#include "Services.h"
-#include "Sons.h"
-#include "Stage.h"
-#include "Store.h"
-#include "TextField.h"
-#include "Textos.h"
-#include "TopBar.h"
-#include "Transicao.h"
-#include "UsersMenu.h"
+#include "pieces/Sons.h"
+#include "pieces/Textos.h"
+#include "platform/Services.h"
+#include "platform/Stage.h"
+#include "platform/Store.h"
+#include "platform/TextField.h"
+#include "shell/Aviso.h"
+#include "shell/ListaJogos.h"
+#include "shell/LumeraMovie.h"
+#include "shell/Modulo.h"
+#include "shell/Modulos.h"
+#include "shell/NewUserMovie.h"
+#include "shell/Reparacao.h"
+#include "shell/TopBar.h"
+#include "shell/Transicao.h"
+#include "shell/UsersMenu.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -306,11 +306,11 @@ void Main::entraJogar()
 
 void Main::iniciaJogo()
 {
-    for (JogoBase *jogo : loaders)
+    for (Modulo *jogo : loaders)
         if (jogo)
             jogo->setVisible(false);
     const int n = GameNumb;
-    if (JogoBase *jogo = loaders.at(size_t(n))) {
+    if (Modulo *jogo = loaders.at(size_t(n))) {
         jogo->setVisible(true);
         jogo->init();
         return;
@@ -319,7 +319,7 @@ void Main::iniciaJogo()
     // on the next visit.
     m_carga = Services::scheduler().after(0, [this, n] {
         m_carga = 0;
-        JogoBase *jogo = Modulos::cria(GamesFiles.value(n).nome);
+        Modulo *jogo = Modulos::cria(GamesFiles.value(n).nome);
         if (!jogo)
             return;
         jogo->setParentItem(GameParent);

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Clip.h"
-#include "UserDados.h"
+#include "platform/Clip.h"
+#include "shell/UserDados.h"
 
 #include <QPointer>
 #include <QRect>
 #include <array>
 #include <vector>
 
-class JogoBase;
+class Modulo;
 class Stage;
 class Store;
 class TextField;
@@ -64,7 +64,7 @@ public:
     static void backStep();
     static void tocaTransicao();
 
-    std::array<QPointer<JogoBase>, UserDados::kJogos> loaders{};
+    std::array<QPointer<Modulo>, UserDados::kJogos> loaders{};
     TopBar *BarraCima = nullptr;
     QGraphicsObject *GameParent;
     UsersMenu *UsersMenuInst = nullptr;

@@ -1,13 +1,13 @@
-#include "MenuOp.h"
+#include "shell/MenuOp.h"
 
-#include "BotaoGeral.h"
-#include "Button.h"
-#include "Funcoes.h"
-#include "Main.h"
-#include "OpcaoGeral.h"
-#include "Sons.h"
-#include "Stage.h"
-#include "Textos.h"
+#include "pieces/Funcoes.h"
+#include "pieces/Sons.h"
+#include "pieces/Textos.h"
+#include "platform/Button.h"
+#include "platform/Stage.h"
+#include "shell/BotaoGeral.h"
+#include "shell/Main.h"
+#include "shell/OpcaoGeral.h"
 
 #include <QLoggingCategory>
 

@@ -1,4 +1,4 @@
-#include "Modulos.h"
+#include "shell/Modulos.h"
 
 #include <QHash>
 
@@ -12,7 +12,7 @@ QHash<QString, Modulos::Fabrica> &fabricas()
 
 void Modulos::regista(const QString &nome, Fabrica fabrica) { fabricas().insert(nome, std::move(fabrica)); }
 
-JogoBase *Modulos::cria(const QString &nome)
+Modulo *Modulos::cria(const QString &nome)
 {
     const auto it = fabricas().constFind(nome);
     return it != fabricas().constEnd() && *it ? (*it)() : nullptr;

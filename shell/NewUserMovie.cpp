@@ -1,10 +1,10 @@
-#include "NewUserMovie.h"
+#include "shell/NewUserMovie.h"
 
-#include "Button.h"
-#include "Funcoes.h"
-#include "Main.h"
-#include "TextInput.h"
-#include "UsersMenu.h"
+#include "pieces/Funcoes.h"
+#include "platform/Button.h"
+#include "platform/TextInput.h"
+#include "shell/Main.h"
+#include "shell/UsersMenu.h"
 
 #include <QBrush>
 #include <QGraphicsEllipseItem>

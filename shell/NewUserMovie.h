@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Clip.h"
-#include "UserDados.h"
+#include "platform/Clip.h"
+#include "shell/UserDados.h"
 
 class Button;
 class QGraphicsEllipseItem;

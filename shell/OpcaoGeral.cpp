@@ -1,8 +1,8 @@
-#include "OpcaoGeral.h"
+#include "shell/OpcaoGeral.h"
 
-#include "Button.h"
-#include "Funcoes.h"
-#include "Sons.h"
+#include "pieces/Funcoes.h"
+#include "pieces/Sons.h"
+#include "platform/Button.h"
 
 OpcaoGeral::OpcaoGeral(Clip *escolhas_, std::function<void()> accao_, const QString &inicial, QGraphicsItem *parent)
     : Clip(parent), escolhas(escolhas_), prevBut(new Button(QStringLiteral("menu"), QStringLiteral("prevBut"), this)),

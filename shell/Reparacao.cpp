@@ -1,6 +1,6 @@
-#include "Reparacao.h"
+#include "shell/Reparacao.h"
 
-#include "UserDados.h"
+#include "shell/UserDados.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Valor.h"
+#include "platform/Valor.h"
 
 // Saved players come back from a file that anything may have touched. A record is mended
 // field by field so that the games always find a list of scores where they expect one, and

@@ -1,14 +1,14 @@
-#include "TopBar.h"
+#include "shell/TopBar.h"
 
-#include "Art.h"
-#include "Button.h"
-#include "Funcoes.h"
-#include "JogoBase.h"
-#include "Main.h"
-#include "MenuOp.h"
-#include "OpcaoGeral.h"
-#include "Stage.h"
-#include "TextField.h"
+#include "pieces/Funcoes.h"
+#include "platform/Art.h"
+#include "platform/Button.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "shell/Main.h"
+#include "shell/MenuOp.h"
+#include "shell/Modulo.h"
+#include "shell/OpcaoGeral.h"
 
 namespace {
 const QString kArt = QStringLiteral("topbar");

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Clip.h"
+#include "platform/Clip.h"
 
 #include <array>
 
 class Button;
-class JogoBase;
+class Modulo;
 class MenuOp;
 class TextField;
 
@@ -29,7 +29,7 @@ public:
     static inline Button *backBut = nullptr;
     static inline Button *helpBut = nullptr;
     static inline Button *menuBut = nullptr;
-    static inline JogoBase *JogoActual = nullptr;
+    static inline Modulo *JogoActual = nullptr;
 
     void configTopBar(const QString &tit, const QString &subt, std::array<bool, 3> flags);
     void setSubTitulo(const QString &subt);

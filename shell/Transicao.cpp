@@ -1,4 +1,4 @@
-#include "Transicao.h"
+#include "shell/Transicao.h"
 
 Transicao::Transicao(QGraphicsItem *parent) : Clip(parent), m_onda(new Clip(this))
 {

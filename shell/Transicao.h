@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clip.h"
+#include "platform/Clip.h"
 
 // The screen-change wipe: a striped band that covers the screen the moment the change is
 // made and lifts away in 0.4 s. It takes no input, so it never holds up a touch.

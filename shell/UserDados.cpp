@@ -1,6 +1,6 @@
-#include "UserDados.h"
+#include "shell/UserDados.h"
 
-#include "TextInput.h"
+#include "platform/TextInput.h"
 
 UserDados::UserDados(const QString &nome_, const QString &foto_) : foto(foto_)
 {

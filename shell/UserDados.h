@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Valor.h"
+#include "platform/Valor.h"
 
 #include <array>
 

@@ -1,15 +1,15 @@
-#include "UserItem.h"
+#include "shell/UserItem.h"
 
-#include "AlertMovie.h"
-#include "Button.h"
-#include "Cortina.h"
-#include "Funcoes.h"
-#include "Main.h"
-#include "Sons.h"
-#include "TextField.h"
-#include "Textos.h"
-#include "UserDados.h"
-#include "UsersMenu.h"
+#include "pieces/Cortina.h"
+#include "pieces/Funcoes.h"
+#include "pieces/Sons.h"
+#include "pieces/Textos.h"
+#include "platform/Button.h"
+#include "platform/TextField.h"
+#include "shell/AlertMovie.h"
+#include "shell/Main.h"
+#include "shell/UserDados.h"
+#include "shell/UsersMenu.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
-#include "UsersMenu.h"
+#include "shell/UsersMenu.h"
 
-#include "Main.h"
-#include "Services.h"
-#include "UserItem.h"
+#include "platform/Services.h"
+#include "shell/Main.h"
+#include "shell/UserItem.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Clip.h"
-#include "Scheduler.h"
+#include "platform/Clip.h"
+#include "platform/Scheduler.h"
 
 #include <QList>
 

@@ -1,16 +1,18 @@
-#include "Conta.h"
+#include "arithmetic/Conta.h"
 
-#include "Button.h"
-#include "Funcoes.h"
-#include "Ilustracao.h"
-#include "JogoAritmetico.h"
-#include "NumbOpWind.h"
-#include "NumberMovie.h"
-#include "Regras.h"
-#include "Sinal.h"
-#include "Textos.h"
+#include "arithmetic/ilustracoes/Ilustracao.h"
+#include "arithmetic/ilustracoes/Sinal.h"
+#include "arithmetic/JogoAritmetico.h"
+#include "arithmetic/Regras.h"
+#include "kit/NumberMovie.h"
+#include "kit/NumbOpWind.h"
+#include "pieces/Funcoes.h"
+#include "pieces/Textos.h"
+#include "platform/Button.h"
 
 #include <algorithm>
+
+namespace arithmetic {
 
 namespace {
 constexpr qreal kEscalaLinha = 0.9;
@@ -109,3 +111,5 @@ bool Conta::getValorLogico() const
             return false;
     return true;
 }
+
+} // namespace arithmetic

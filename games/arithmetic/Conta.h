@@ -1,12 +1,15 @@
 #pragma once
 
-#include "Clip.h"
+#include "platform/Clip.h"
 
 #include <QList>
 
 class Button;
-class JogoAritmetico;
 class NumberMovie;
+
+namespace arithmetic {
+
+class JogoAritmetico;
 class Sinal;
 
 // One arithmetic sentence, a op b = c (division: a ÷ b = q with the remainder r below), with
@@ -39,3 +42,5 @@ private:
     Sinal *m_igual;
     QList<QList<int>> m_escolhas;
 };
+
+} // namespace arithmetic

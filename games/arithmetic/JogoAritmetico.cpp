@@ -1,16 +1,18 @@
-#include "JogoAritmetico.h"
+#include "arithmetic/JogoAritmetico.h"
 
-#include "Button.h"
-#include "Conta.h"
-#include "Funcoes.h"
-#include "IlustracaoDiv.h"
-#include "IlustracaoMult.h"
-#include "IlustracaoSoma.h"
-#include "IlustracaoSubt.h"
-#include "Main.h"
-#include "NumberMovie.h"
-#include "Sons.h"
-#include "Tabuas.h"
+#include "arithmetic/Conta.h"
+#include "arithmetic/ilustracoes/IlustracaoDiv.h"
+#include "arithmetic/ilustracoes/IlustracaoMult.h"
+#include "arithmetic/ilustracoes/IlustracaoSoma.h"
+#include "arithmetic/ilustracoes/IlustracaoSubt.h"
+#include "arithmetic/Tabuas.h"
+#include "kit/NumberMovie.h"
+#include "pieces/Funcoes.h"
+#include "pieces/Sons.h"
+#include "platform/Button.h"
+#include "platform/Stage.h"
+
+namespace arithmetic {
 
 using namespace Aritmetica;
 
@@ -133,7 +135,7 @@ void JogoAritmetico::preparaNivel()
         tabuas->gotoAndStop(1);
         tabuas->setVisible(false);
         avancarBut->setVisible(false);
-        okButInst->setX(Main::largura * 0.5);
+        okButInst->setX(Stage::kWidth * 0.5);
     }
     Funcoes::enableBut(okButInst, false);
     Funcoes::enableBut(avancarBut, false);
@@ -164,9 +166,11 @@ void JogoAritmetico::confirmaCerto()
 
 void JogoAritmetico::proximoProblema()
 {
-    Main::tocaTransicao();
+    transicao();
     sorteiaAB();
     conta->mudaConta(numA, numB, editFlags);
     if (!ajuda)
         tabuas->gotoAndPlay(QStringLiteral("poeTabuas"));
 }
+
+} // namespace arithmetic

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "JogoBase.h"
-#include "Regras.h"
+#include "arithmetic/Regras.h"
+#include "kit/JogoBase.h"
+
+namespace arithmetic {
 
 class Conta;
 class Ilustracao;
@@ -48,3 +50,5 @@ protected:
 private:
     Ilustracao *novaIlustracao(QGraphicsItem *parent) const;
 };
+
+} // namespace arithmetic

@@ -1,8 +1,10 @@
-#include "Regras.h"
+#include "arithmetic/Regras.h"
 
-#include "Funcoes.h"
+#include "pieces/Funcoes.h"
 
 #include <algorithm>
+
+namespace arithmetic {
 
 namespace Aritmetica {
 
@@ -219,3 +221,5 @@ QList<int> getResultado(const QString &sinal, int a, int b)
 QList<int> valores(const QString &sinal, int a, int b) { return QList<int>{a, b} + getResultado(sinal, a, b); }
 
 } // namespace Aritmetica
+
+} // namespace arithmetic

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "Valor.h"
+#include "platform/Valor.h"
 
 #include <QList>
 #include <QString>
 #include <array>
+
+namespace arithmetic {
 
 // The rules of the four arithmetic games, apart from any picture: level tables, problem pools,
 // the draw of a sentence and its results.
@@ -60,3 +62,5 @@ QList<int> getResultado(const QString &sinal, int a, int b);
 QList<int> valores(const QString &sinal, int a, int b);
 
 } // namespace Aritmetica
+
+} // namespace arithmetic

@@ -1,9 +1,11 @@
-#include "Tabuas.h"
+#include "arithmetic/Tabuas.h"
 
-#include "Sons.h"
+#include "pieces/Sons.h"
 
 #include <QtMath>
 #include <cmath>
+
+namespace arithmetic {
 
 namespace {
 const QString kArt = QStringLiteral("aritmetica");
@@ -117,3 +119,5 @@ void Tabuas::tira(int f)
         m_tabuas[i]->setOpacity(1 - t);
     }
 }
+
+} // namespace arithmetic

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "Clip.h"
+#include "platform/Clip.h"
 
 #include <QList>
 #include <functional>
+
+namespace arithmetic {
 
 // Wooden boards nailed over the picture while the child works out the answer, and torn off as
 // the reward for a right one. "poeTabuasINI" and "poeTabuas" nail them on (one hammer stroke and
@@ -33,3 +35,5 @@ private:
     QList<Clip *> m_pregos;
     Clip *m_martelo;
 };
+
+} // namespace arithmetic

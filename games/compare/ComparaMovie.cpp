@@ -1,12 +1,14 @@
-#include "ComparaMovie.h"
+#include "compare/ComparaMovie.h"
 
-#include "Main.h"
-#include "TextField.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
 
 #include <QFont>
 #include <QGraphicsLineItem>
 #include <QPen>
 #include <cmath>
+
+namespace compare {
 
 namespace {
 const QString kArt = QStringLiteral("compara");
@@ -49,7 +51,7 @@ void ComparaMovie::mostra(const Compara::Textos2 &textos, qreal xDaLinha)
     // Each text has the room between the docking place and the background's end, and the
     // background is never wider than the screen: long measures take smaller letters.
     const qreal inicio = sinal->boundingRect().right() + kFolgaDoSinal;
-    const qreal maiorMetade = Main::largura / 2.0 - kMargem;
+    const qreal maiorMetade = Stage::kWidth / 2.0 - kMargem;
     const qreal texto = ajustaLetra(maiorMetade - kBorda - inicio);
     const qreal metade = qMax(kLarguraMinima / 2, inicio + texto + kBorda);
     fundo->setTransform(QTransform::fromScale(2 * metade / kLarguraFundo, 1));
@@ -58,7 +60,7 @@ void ComparaMovie::mostra(const Compara::Textos2 &textos, qreal xDaLinha)
     B->setAnchor(TextField::Anchor::Centre, QPointF(centro, 0));
     // At its row's place when it fits there; otherwise as near it as the screen allows.
     const qreal naLinha = parentItem() ? parentItem()->mapToScene(xDaLinha, 0).x() : xDaLinha;
-    const qreal noEcra = qBound(kMargem + metade, naLinha, Main::largura - kMargem - metade);
+    const qreal noEcra = qBound(kMargem + metade, naLinha, Stage::kWidth - kMargem - metade);
     setX(xDaLinha + noEcra - naLinha);
 }
 
@@ -96,3 +98,5 @@ void ComparaMovie::desenhaRisquinhos()
     risca(m_a, -110);
     risca(m_b, 110);
 }
+
+} // namespace compare

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "Clip.h"
-#include "RegrasCompara.h"
+#include "compare/RegrasCompara.h"
+#include "platform/Clip.h"
+
+class TextField;
+
+namespace compare {
 
 class Sinal2;
-class TextField;
 
 // One comparison: the left value, a place for a sign, the right value.
 class ComparaMovie : public Clip {
@@ -39,3 +42,5 @@ private:
     double m_b;
     bool m_medidas;
 };
+
+} // namespace compare

@@ -1,16 +1,17 @@
-#include "MaiorMenorIgual.h"
+#include "compare/MaiorMenorIgual.h"
 
-#include "Arrasto.h"
-#include "Button.h"
-#include "ComparaMovie.h"
-#include "Funcoes.h"
-#include "Main.h"
-#include "Sinal2.h"
-#include "Sons.h"
-#include "Textos.h"
+#include "compare/ComparaMovie.h"
+#include "compare/Sinal2.h"
+#include "kit/Arrasto.h"
+#include "pieces/Funcoes.h"
+#include "pieces/Sons.h"
+#include "pieces/Textos.h"
+#include "platform/Button.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace compare {
 
 namespace {
 constexpr int kIndiceJogo = 4;
@@ -115,7 +116,7 @@ void MaiorMenorIgual::geraNovaJogada()
             comp->desenhaRisquinhos();
         compMcs << comp;
     }
-    Main::tocaTransicao();
+    transicao();
 }
 
 bool MaiorMenorIgual::todosComSinal() const
@@ -190,3 +191,5 @@ void MaiorMenorIgual::proximoProblema()
     geraNovaJogada();
     gotoAndStop(QStringLiteral("Jogo2"));
 }
+
+} // namespace compare

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "JogoBase.h"
-#include "RegrasCompara.h"
+#include "compare/RegrasCompara.h"
+#include "kit/JogoBase.h"
+
+namespace compare {
 
 class ComparaMovie;
 class Sinal2;
@@ -48,3 +50,5 @@ private:
 
     qreal m_topo = 0;
 };
+
+} // namespace compare

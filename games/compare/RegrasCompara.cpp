@@ -1,9 +1,11 @@
-#include "RegrasCompara.h"
+#include "compare/RegrasCompara.h"
 
-#include "Funcoes.h"
+#include "pieces/Funcoes.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace compare {
 
 namespace Compara {
 
@@ -175,3 +177,5 @@ QString formaCurta(double v)
 }
 
 } // namespace Compara
+
+} // namespace compare

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace compare {
+
 // The rules of the comparison game, apart from any picture: the level table, the draw of the
 // number pairs of a screen and the texts that a comparison shows.
 namespace Compara {
@@ -63,3 +65,5 @@ Textos2 insereMedidas(double a, double b, const QString &relacao);
 QString formaCurta(double v);
 
 } // namespace Compara
+
+} // namespace compare

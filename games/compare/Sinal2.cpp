@@ -1,7 +1,9 @@
-#include "Sinal2.h"
+#include "compare/Sinal2.h"
 
-#include "Arrasto.h"
-#include "Button.h"
+#include "kit/Arrasto.h"
+#include "platform/Button.h"
+
+namespace compare {
 
 Sinal2::Sinal2(const QString &relacao, QPointF casa_, QGraphicsItem *parent)
     : Clip(parent), but(new Button(QStringLiteral("compara"), QStringLiteral("Sinal2_") + relacao, this)), compStatus(relacao),
@@ -22,3 +24,5 @@ void Sinal2::regressaABase()
     hospede = nullptr;
     setPos(m_casa);
 }
+
+} // namespace compare

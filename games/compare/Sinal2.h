@@ -1,9 +1,12 @@
 #pragma once
 
-#include "Clip.h"
+#include "platform/Clip.h"
 
 class Arrasto;
 class Button;
+
+namespace compare {
+
 class ComparaMovie;
 
 // A relation sign that the child drags from its pile onto a comparison.
@@ -25,3 +28,5 @@ public:
 private:
     QPointF m_casa;
 };
+
+} // namespace compare

@@ -1,25 +1,27 @@
-#include "Button.h"
-#include "Conta.h"
-#include "JogoAritmetico.h"
-#include "Jogos.h"
-#include "JogoDeTeste.h"
-#include "JogoSozinho.h"
-#include "LevelChooser.h"
-#include "Main.h"
-#include "Modulos.h"
-#include "NivelItem.h"
-#include "NumberMovie.h"
-#include "Procura.h"
-#include "ResultadoMovie.h"
-#include "ShellFixture.h"
-#include "TextField.h"
-#include "Textos.h"
+#include "app/Jogos.h"
+#include "app/JogoSozinho.h"
+#include "arithmetic/Conta.h"
+#include "arithmetic/JogoAritmetico.h"
+#include "kit/LevelChooser.h"
+#include "kit/NivelItem.h"
+#include "kit/NumberMovie.h"
+#include "kit/ResultadoMovie.h"
+#include "pieces/Textos.h"
+#include "platform/Button.h"
+#include "platform/Procura.h"
+#include "platform/TextField.h"
+#include "shell/Main.h"
+#include "shell/Modulos.h"
+#include "support/JogoDeTeste.h"
+#include "support/ShellFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace arithmetic;
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "Button.h"
-#include "JogoBase.h"
-#include "Jogos.h"
-#include "Main.h"
-#include "Modulos.h"
-#include "ScoreMovie.h"
-#include "ShellFixture.h"
+#include "app/Jogos.h"
+#include "kit/JogoBase.h"
+#include "kit/ScoreMovie.h"
+#include "platform/Button.h"
+#include "shell/Main.h"
+#include "shell/Modulos.h"
+#include "support/ShellFixture.h"
 
 #include <QApplication>
 #include <QGraphicsScene>

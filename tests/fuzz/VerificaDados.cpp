@@ -1,8 +1,8 @@
-#include "VerificaDados.h"
+#include "fuzz/VerificaDados.h"
 
-#include "Main.h"
-#include "Reparacao.h"
-#include "Store.h"
+#include "platform/Store.h"
+#include "shell/Main.h"
+#include "shell/Reparacao.h"
 
 #include <QDir>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "VerificaDados.h"
+#include "fuzz/VerificaDados.h"
 
 #include <QLoggingCategory>
 #include <cstdio>

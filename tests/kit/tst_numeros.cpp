@@ -1,8 +1,8 @@
-#include "Button.h"
-#include "NumbOpWind.h"
-#include "NumberMovie.h"
-#include "TestEnv.h"
-#include "TextField.h"
+#include "kit/NumberMovie.h"
+#include "kit/NumbOpWind.h"
+#include "platform/Button.h"
+#include "platform/TextField.h"
+#include "support/TestEnv.h"
 
 #include <QGraphicsPathItem>
 #include <QTest>

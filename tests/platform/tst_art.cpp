@@ -1,4 +1,4 @@
-#include "Art.h"
+#include "platform/Art.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,5 +1,5 @@
-#include "Clip.h"
-#include "TestEnv.h"
+#include "platform/Clip.h"
+#include "support/TestEnv.h"
 
 #include <QTest>
 

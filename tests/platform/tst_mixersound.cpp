@@ -1,5 +1,5 @@
-#include "AudioMixer.h"
-#include "MixerSound.h"
+#include "platform/AudioMixer.h"
+#include "platform/MixerSound.h"
 
 #include <QAudioBuffer>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "Stage.h"
-#include "TestEnv.h"
-#include "TextField.h"
-#include "TextInput.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "platform/TextInput.h"
+#include "support/TestEnv.h"
 
 #include <QGraphicsScene>
 #include <QPixmapCache>

@@ -1,5 +1,5 @@
-#include "DiscoPequeno.h"
-#include "Store.h"
+#include "platform/Store.h"
+#include "support/DiscoPequeno.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Textos.h"
+#include "pieces/Textos.h"
 
 #include <QRegularExpression>
 #include <QTest>

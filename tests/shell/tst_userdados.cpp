@@ -1,5 +1,5 @@
-#include "Reparacao.h"
-#include "UserDados.h"
+#include "shell/Reparacao.h"
+#include "shell/UserDados.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "DiscoPequeno.h"
+#include "support/DiscoPequeno.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "JogoDeTeste.h"
+#include "support/JogoDeTeste.h"
 
-#include "Button.h"
+#include "platform/Button.h"
 
 JogoDeTeste::JogoDeTeste(QGraphicsItem *parent, int jogo) : JogoBase(jogo, kAmostra, parent)
 {

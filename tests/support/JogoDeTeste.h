@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JogoBase.h"
+#include "kit/JogoBase.h"
 
 class Button;
 

@@ -1,10 +1,10 @@
-#include "JogoFixture.h"
+#include "support/JogoFixture.h"
 
-#include "Button.h"
-#include "LevelChooser.h"
-#include "Modulos.h"
-#include "NivelItem.h"
-#include "Procura.h"
+#include "kit/LevelChooser.h"
+#include "kit/NivelItem.h"
+#include "platform/Button.h"
+#include "platform/Procura.h"
+#include "shell/Modulos.h"
 
 #include <QGraphicsScene>
 

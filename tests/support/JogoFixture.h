@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JogoDeTeste.h"
-#include "ShellFixture.h"
+#include "support/JogoDeTeste.h"
+#include "support/ShellFixture.h"
 
 #include <QStringList>
 

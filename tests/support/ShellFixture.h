@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Main.h"
-#include "Stage.h"
-#include "Store.h"
-#include "TestEnv.h"
+#include "platform/Stage.h"
+#include "platform/Store.h"
+#include "shell/Main.h"
+#include "support/TestEnv.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "TestEnv.h"
+#include "support/TestEnv.h"
 
-#include "Services.h"
+#include "platform/Services.h"
 
 #include <QCoreApplication>
 #include <QGraphicsItem>

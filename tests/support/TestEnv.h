@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ManualScheduler.h"
-#include "Random.h"
-#include "RecordingSound.h"
+#include "platform/ManualScheduler.h"
+#include "platform/Random.h"
+#include "platform/RecordingSound.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -1,4 +1,4 @@
-#include "AppProcess.h"
+#include "bench/AppProcess.h"
 
 #include <QDir>
 #include <QFile>

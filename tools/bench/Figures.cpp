@@ -1,4 +1,4 @@
-#include "Figures.h"
+#include "bench/Figures.h"
 
 #include <QFile>
 #include <QRegularExpression>

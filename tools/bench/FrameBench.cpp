@@ -1,18 +1,20 @@
-#include "Benches.h"
+#include "bench/Benches.h"
 
-#include "AnimacaoAjuda.h"
-#include "CelebracaoMovie.h"
-#include "Cortina.h"
-#include "Figures.h"
-#include "HelpMovieWindow.h"
-#include "Ilustracao.h"
-#include "JogoAritmetico.h"
-#include "RecordingSound.h"
-#include "Route.h"
+#include "arithmetic/ilustracoes/Ilustracao.h"
+#include "arithmetic/JogoAritmetico.h"
+#include "bench/Figures.h"
+#include "bench/Route.h"
+#include "kit/CelebracaoMovie.h"
+#include "pieces/AnimacaoAjuda.h"
+#include "pieces/Cortina.h"
+#include "pieces/HelpMovieWindow.h"
+#include "platform/RecordingSound.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+
+using namespace arithmetic;
 
 namespace {
 

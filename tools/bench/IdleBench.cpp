@@ -1,8 +1,8 @@
-#include "Benches.h"
+#include "bench/Benches.h"
 
-#include "AppProcess.h"
-#include "Figures.h"
-#include "Players.h"
+#include "bench/AppProcess.h"
+#include "bench/Figures.h"
+#include "bench/Players.h"
 
 #include <QTemporaryDir>
 

@@ -1,11 +1,11 @@
-#include "Benches.h"
+#include "bench/Benches.h"
 
-#include "Figures.h"
-#include "JogoBase.h"
-#include "Main.h"
-#include "MixerSound.h"
-#include "Route.h"
-#include "Sons.h"
+#include "bench/Figures.h"
+#include "bench/Route.h"
+#include "kit/JogoBase.h"
+#include "pieces/Sons.h"
+#include "platform/MixerSound.h"
+#include "shell/Main.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
-#include "Players.h"
+#include "bench/Players.h"
 
-#include "Main.h"
-#include "Random.h"
-#include "Store.h"
-#include "UserDados.h"
+#include "platform/Random.h"
+#include "platform/Store.h"
+#include "shell/Main.h"
+#include "shell/UserDados.h"
 
 void writePlayers(const QString &dir, int count, bool music)
 {

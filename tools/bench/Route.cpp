@@ -1,18 +1,18 @@
-#include "Route.h"
+#include "bench/Route.h"
 
-#include "Button.h"
-#include "CelebracaoMovie.h"
-#include "GameItem.h"
-#include "JogoBase.h"
-#include "Jogos.h"
-#include "LevelChooser.h"
-#include "ListaJogos.h"
-#include "Main.h"
-#include "NivelItem.h"
-#include "Players.h"
-#include "Procura.h"
-#include "ScoreMovie.h"
-#include "Services.h"
+#include "app/Jogos.h"
+#include "bench/Players.h"
+#include "kit/CelebracaoMovie.h"
+#include "kit/JogoBase.h"
+#include "kit/LevelChooser.h"
+#include "kit/NivelItem.h"
+#include "kit/ScoreMovie.h"
+#include "platform/Button.h"
+#include "platform/Procura.h"
+#include "platform/Services.h"
+#include "shell/GameItem.h"
+#include "shell/ListaJogos.h"
+#include "shell/Main.h"
 
 #include <QCoreApplication>
 
@@ -40,7 +40,7 @@ JogoBase *Route::openGame(int index)
         return nullptr;
     lista->gamesItems[index]->but->click();
     wait(1000);
-    return m_app.main->loaders.at(size_t(index));
+    return static_cast<JogoBase *>(m_app.main->loaders.at(size_t(index)).data());
 }
 
 void Route::playLevel(JogoBase *jogo, int level)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ManualScheduler.h"
-#include "Random.h"
-#include "Startup.h"
+#include "app/Startup.h"
+#include "platform/ManualScheduler.h"
+#include "platform/Random.h"
 
 #include <QTemporaryDir>
 

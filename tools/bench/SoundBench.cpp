@@ -1,8 +1,8 @@
-#include "Benches.h"
+#include "bench/Benches.h"
 
-#include "Figures.h"
-#include "MixerSound.h"
-#include "Sons.h"
+#include "bench/Figures.h"
+#include "pieces/Sons.h"
+#include "platform/MixerSound.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>

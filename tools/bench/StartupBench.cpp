@@ -1,10 +1,10 @@
-#include "Benches.h"
+#include "bench/Benches.h"
 
-#include "AppProcess.h"
-#include "Figures.h"
-#include "LumeraMovie.h"
-#include "Players.h"
-#include "Scheduler.h"
+#include "bench/AppProcess.h"
+#include "bench/Figures.h"
+#include "bench/Players.h"
+#include "platform/Scheduler.h"
+#include "shell/LumeraMovie.h"
 
 #include <QTemporaryDir>
 

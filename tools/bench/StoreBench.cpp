@@ -1,10 +1,10 @@
-#include "Benches.h"
+#include "bench/Benches.h"
 
-#include "Figures.h"
-#include "Main.h"
-#include "Players.h"
-#include "RecordingSound.h"
-#include "Route.h"
+#include "bench/Figures.h"
+#include "bench/Players.h"
+#include "bench/Route.h"
+#include "platform/RecordingSound.h"
+#include "shell/Main.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "Benches.h"
-#include "Figures.h"
-#include "Startup.h"
+#include "app/Startup.h"
+#include "bench/Benches.h"
+#include "bench/Figures.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,6 +1,8 @@
-#include "ArranjoDeCestos.h"
+#include "arithmetic/ilustracoes/ArranjoDeCestos.h"
 
 #include <algorithm>
+
+namespace arithmetic {
 
 namespace Cestos {
 
@@ -90,3 +92,5 @@ Arranjo arranja(int nCestos, int laranjas, const QSizeF &caixa)
 }
 
 } // namespace Cestos
+
+} // namespace arithmetic

@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+namespace arithmetic {
+
 // Baskets of oranges laid out so that a child can count both: the baskets stand apart in a grid
 // and each basket holds its oranges in rows of five, the way the balls of a number stand. Every
 // measure of a basket is in oranges' places (one place holds one orange), taken from the middle
@@ -44,3 +46,5 @@ struct Arranjo {
 Arranjo arranja(int nCestos, int laranjas, const QSizeF &caixa);
 
 } // namespace Cestos
+
+} // namespace arithmetic

@@ -1,9 +1,11 @@
-#include "CestoDeFruta.h"
+#include "arithmetic/ilustracoes/CestoDeFruta.h"
 
-#include "IlustracaoDeNumero.h"
-#include "ParteDeCesto.h"
+#include "arithmetic/ilustracoes/IlustracaoDeNumero.h"
+#include "arithmetic/ilustracoes/ParteDeCesto.h"
 
 #include <algorithm>
+
+namespace arithmetic {
 
 namespace {
 
@@ -67,3 +69,5 @@ Cestos::Arranjo CestoDeFruta::dispoe(const QList<CestoDeFruta *> &cestos, int n,
     }
     return arranjo;
 }
+
+} // namespace arithmetic

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "ArranjoDeCestos.h"
-#include "Clip.h"
+#include "arithmetic/ilustracoes/ArranjoDeCestos.h"
+#include "platform/Clip.h"
+
+namespace arithmetic {
 
 class ParteDeCesto;
 
@@ -37,3 +39,5 @@ public:
 private:
     Clip *novaFruta();
 };
+
+} // namespace arithmetic

@@ -1,8 +1,11 @@
 #pragma once
-#include "Button.h"
-#include "Clip.h"
-#include "Funcoes.h"
+#include "pieces/Funcoes.h"
+#include "platform/Button.h"
+#include "platform/Clip.h"
 #include <QList>
+
+namespace arithmetic {
+
 // The picture beside a sentence: it shows the given terms, and each number the child chooses.
 class Ilustracao : public Clip {
     Q_OBJECT
@@ -33,3 +36,5 @@ protected:
     static constexpr qreal kLarguraPainel = 440;
     static constexpr qreal kAlturaPainel = 170;
 };
+
+} // namespace arithmetic

@@ -1,8 +1,10 @@
-#include "IlustracaoDeDivisao.h"
+#include "arithmetic/ilustracoes/IlustracaoDeDivisao.h"
 
-#include "CestoDeFruta.h"
+#include "arithmetic/ilustracoes/CestoDeFruta.h"
 
 #include <algorithm>
+
+namespace arithmetic {
 
 namespace {
 
@@ -82,3 +84,5 @@ void IlustracaoDeDivisao::mudaValorQ(int q)
     for (int i = int(laranjas.size()); i < dadas; ++i)
         nosCestos[i]->gotoAndStop(QStringLiteral("cruz"));
 }
+
+} // namespace arithmetic

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "ArranjoDeCestos.h"
-#include "Clip.h"
+#include "arithmetic/ilustracoes/ArranjoDeCestos.h"
+#include "platform/Clip.h"
 
 #include <QList>
+
+namespace arithmetic {
 
 class CestoDeFruta;
 
@@ -34,3 +36,5 @@ public:
 private:
     void centra(Clip *camada, const QSizeF &lado, qreal centroY);
 };
+
+} // namespace arithmetic

@@ -1,6 +1,8 @@
-#include "IlustracaoDeNumero.h"
+#include "arithmetic/ilustracoes/IlustracaoDeNumero.h"
 
 #include <algorithm>
+
+namespace arithmetic {
 
 namespace {
 
@@ -119,3 +121,5 @@ void IlustracaoDeNumero::ajusta()
         camada->setPos(canto);
     }
 }
+
+} // namespace arithmetic

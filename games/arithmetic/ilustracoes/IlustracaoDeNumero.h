@@ -1,9 +1,11 @@
 #pragma once
 
-#include "Clip.h"
+#include "platform/Clip.h"
 
 #include <QList>
 #include <QPointF>
+
+namespace arithmetic {
 
 // A number as balls the child can count: rows of five, five rows to a block of 25, blocks side
 // by side. Crosses laid over the balls take some of them away. The group is centred on the
@@ -37,3 +39,5 @@ public:
 private:
     void ajusta();
 };
+
+} // namespace arithmetic

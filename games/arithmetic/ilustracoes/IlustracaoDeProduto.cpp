@@ -1,6 +1,8 @@
-#include "IlustracaoDeProduto.h"
+#include "arithmetic/ilustracoes/IlustracaoDeProduto.h"
 
-#include "CestoDeFruta.h"
+#include "arithmetic/ilustracoes/CestoDeFruta.h"
+
+namespace arithmetic {
 
 IlustracaoDeProduto::IlustracaoDeProduto(QGraphicsItem *parent) : Clip(parent)
 {
@@ -25,3 +27,5 @@ void IlustracaoDeProduto::mudaValorB(int b)
     nLaranjas = b;
     arranjo = CestoDeFruta::dispoe(cestos, b, QSizeF(w, h));
 }
+
+} // namespace arithmetic

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "ArranjoDeCestos.h"
-#include "Clip.h"
+#include "arithmetic/ilustracoes/ArranjoDeCestos.h"
+#include "platform/Clip.h"
 
 #include <QList>
+
+namespace arithmetic {
 
 class CestoDeFruta;
 
@@ -24,3 +26,5 @@ public:
     QList<CestoDeFruta *> cestos;
     Cestos::Arranjo arranjo;
 };
+
+} // namespace arithmetic

@@ -1,6 +1,8 @@
-#include "IlustracaoDiv.h"
+#include "arithmetic/ilustracoes/IlustracaoDiv.h"
 
-#include "IlustracaoDeDivisao.h"
+#include "arithmetic/ilustracoes/IlustracaoDeDivisao.h"
+
+namespace arithmetic {
 
 namespace {
 constexpr qreal kCaixaW = 450, kCaixaH = 250;
@@ -26,3 +28,5 @@ void IlustracaoDiv::mudaNumero(int numero, int indice)
     if (indice == kQuociente)
         AdivB->mudaValorQ(numero);
 }
+
+} // namespace arithmetic

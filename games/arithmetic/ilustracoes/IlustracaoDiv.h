@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Ilustracao.h"
+#include "arithmetic/ilustracoes/Ilustracao.h"
+
+namespace arithmetic {
 
 class IlustracaoDeDivisao;
 
@@ -16,3 +18,5 @@ public:
     Button *painel1 = nullptr;
     IlustracaoDeDivisao *AdivB = nullptr;
 };
+
+} // namespace arithmetic

@@ -1,8 +1,10 @@
-#include "IlustracaoMult.h"
+#include "arithmetic/ilustracoes/IlustracaoMult.h"
 
-#include "IlustracaoDeNumero.h"
-#include "IlustracaoDeProduto.h"
-#include "Sinal.h"
+#include "arithmetic/ilustracoes/IlustracaoDeNumero.h"
+#include "arithmetic/ilustracoes/IlustracaoDeProduto.h"
+#include "arithmetic/ilustracoes/Sinal.h"
+
+namespace arithmetic {
 
 namespace {
 constexpr qreal kCestosW = 400, kCestosH = 200;
@@ -46,3 +48,5 @@ void IlustracaoMult::mudaNumero(int numero, int indice)
     else
         C->mudaValor(numero);
 }
+
+} // namespace arithmetic

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Ilustracao.h"
+#include "arithmetic/ilustracoes/Ilustracao.h"
+
+namespace arithmetic {
 
 class IlustracaoDeNumero;
 class IlustracaoDeProduto;
@@ -21,3 +23,5 @@ public:
     IlustracaoDeNumero *C = nullptr;
     Sinal *igual = nullptr;
 };
+
+} // namespace arithmetic

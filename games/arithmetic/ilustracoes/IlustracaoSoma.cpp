@@ -1,7 +1,9 @@
-#include "IlustracaoSoma.h"
+#include "arithmetic/ilustracoes/IlustracaoSoma.h"
 
-#include "IlustracaoDeNumero.h"
-#include "Sinal.h"
+#include "arithmetic/ilustracoes/IlustracaoDeNumero.h"
+#include "arithmetic/ilustracoes/Sinal.h"
+
+namespace arithmetic {
 
 namespace {
 constexpr qreal kTermoW = 160, kTermoH = 140;
@@ -44,3 +46,5 @@ void IlustracaoSoma::mudaNumero(int numero, int indice)
     if (IlustracaoDeNumero *parte = indice == 0 ? A : indice == 1 ? B : indice == 2 ? C : nullptr)
         parte->mudaValor(numero);
 }
+
+} // namespace arithmetic

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Ilustracao.h"
+#include "arithmetic/ilustracoes/Ilustracao.h"
+
+namespace arithmetic {
 
 class IlustracaoDeNumero;
 class Sinal;
@@ -22,3 +24,5 @@ public:
     Sinal *soma = nullptr;
     Sinal *igual = nullptr;
 };
+
+} // namespace arithmetic

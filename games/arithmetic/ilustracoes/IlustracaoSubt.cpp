@@ -1,7 +1,9 @@
-#include "IlustracaoSubt.h"
+#include "arithmetic/ilustracoes/IlustracaoSubt.h"
 
-#include "IlustracaoDeNumero.h"
-#include "Sinal.h"
+#include "arithmetic/ilustracoes/IlustracaoDeNumero.h"
+#include "arithmetic/ilustracoes/Sinal.h"
+
+namespace arithmetic {
 
 namespace {
 constexpr qreal kCaixaW = 400, kCaixaH = 140;
@@ -48,3 +50,5 @@ void IlustracaoSubt::mudaNumero(int numero, int indice)
         break;
     }
 }
+
+} // namespace arithmetic

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Ilustracao.h"
+#include "arithmetic/ilustracoes/Ilustracao.h"
+
+namespace arithmetic {
 
 class IlustracaoDeNumero;
 class Sinal;
@@ -20,3 +22,5 @@ public:
     IlustracaoDeNumero *C = nullptr;
     Sinal *igual = nullptr;
 };
+
+} // namespace arithmetic

@@ -1,9 +1,11 @@
-#include "ParteDeCesto.h"
+#include "arithmetic/ilustracoes/ParteDeCesto.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+
+namespace arithmetic {
 
 namespace {
 
@@ -150,3 +152,5 @@ void ParteDeCesto::pintaFrente(QPainter *painter) const
         painter->drawLine(sitio + QPointF(-0.03, -0.045), sitio + QPointF(0.03, 0.045));
     }
 }
+
+} // namespace arithmetic

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ArranjoDeCestos.h"
+#include "arithmetic/ilustracoes/ArranjoDeCestos.h"
 
 #include <QGraphicsItem>
+
+namespace arithmetic {
 
 // One half of a wicker basket drawn to its shape, in oranges' places around the middle of the
 // front rim: the back (shadow, handle, the dark inside and the back rim) goes behind the oranges,
@@ -26,3 +28,5 @@ private:
     const Lado m_lado;
     Cestos::Forma m_forma;
 };
+
+} // namespace arithmetic

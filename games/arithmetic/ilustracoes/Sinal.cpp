@@ -1,4 +1,6 @@
-#include "Sinal.h"
+#include "arithmetic/ilustracoes/Sinal.h"
+
+namespace arithmetic {
 
 const QStringList Sinal::tipos{QStringLiteral("mais"), QStringLiteral("menos"), QStringLiteral("vezes"),
                                QStringLiteral("dividir"), QStringLiteral("igual")};
@@ -15,3 +17,5 @@ Sinal::Sinal(const QString &tipo, QGraphicsItem *parent) : Clip(parent)
     setAcceptedMouseButtons(Qt::NoButton);
     gotoAndStop(tipos.contains(tipo) ? tipo : QStringLiteral("mais"));
 }
+
+} // namespace arithmetic

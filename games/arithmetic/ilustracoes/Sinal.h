@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Clip.h"
+#include "platform/Clip.h"
+
+namespace arithmetic {
 
 // An operation's sign: states "mais", "menos", "vezes", "dividir" and "igual".
 class Sinal : public Clip {
@@ -10,3 +12,5 @@ public:
 
     static const QStringList tipos;
 };
+
+} // namespace arithmetic

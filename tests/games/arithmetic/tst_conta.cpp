@@ -1,9 +1,11 @@
-#include "Conta.h"
-#include "JogoAritmetico.h"
-#include "NumberMovie.h"
-#include "TestEnv.h"
+#include "arithmetic/Conta.h"
+#include "arithmetic/JogoAritmetico.h"
+#include "kit/NumberMovie.h"
+#include "support/TestEnv.h"
 
 #include <QTest>
+
+using namespace arithmetic;
 
 class TestConta : public QObject {
     Q_OBJECT

@@ -1,26 +1,28 @@
-#include "ArranjoDeCestos.h"
-#include "Art.h"
-#include "Button.h"
-#include "CestoDeFruta.h"
-#include "IlustracaoDeDivisao.h"
-#include "IlustracaoDeNumero.h"
-#include "IlustracaoDeProduto.h"
-#include "IlustracaoDiv.h"
-#include "IlustracaoMult.h"
-#include "IlustracaoSoma.h"
-#include "IlustracaoSubt.h"
-#include "JogoAritmetico.h"
-#include "Jogos.h"
-#include "LevelChooser.h"
-#include "Modulos.h"
-#include "NivelItem.h"
-#include "ParteDeCesto.h"
-#include "Procura.h"
-#include "ShellFixture.h"
-#include "Sinal.h"
+#include "app/Jogos.h"
+#include "arithmetic/ilustracoes/ArranjoDeCestos.h"
+#include "arithmetic/ilustracoes/CestoDeFruta.h"
+#include "arithmetic/ilustracoes/IlustracaoDeDivisao.h"
+#include "arithmetic/ilustracoes/IlustracaoDeNumero.h"
+#include "arithmetic/ilustracoes/IlustracaoDeProduto.h"
+#include "arithmetic/ilustracoes/IlustracaoDiv.h"
+#include "arithmetic/ilustracoes/IlustracaoMult.h"
+#include "arithmetic/ilustracoes/IlustracaoSoma.h"
+#include "arithmetic/ilustracoes/IlustracaoSubt.h"
+#include "arithmetic/ilustracoes/ParteDeCesto.h"
+#include "arithmetic/ilustracoes/Sinal.h"
+#include "arithmetic/JogoAritmetico.h"
+#include "kit/LevelChooser.h"
+#include "kit/NivelItem.h"
+#include "platform/Art.h"
+#include "platform/Button.h"
+#include "platform/Procura.h"
+#include "shell/Modulos.h"
+#include "support/ShellFixture.h"
 
 #include <QTest>
 #include <memory>
+
+using namespace arithmetic;
 
 namespace {
 

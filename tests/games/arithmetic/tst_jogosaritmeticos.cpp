@@ -1,25 +1,26 @@
-#include "Button.h"
-#include "ChamarAtencao.h"
-#include "Conta.h"
-#include "Ilustracao.h"
-#include "JogoAritmetico.h"
-#include "Jogos.h"
-#include "LevelChooser.h"
-#include "Modulos.h"
-#include "NivelItem.h"
-#include "NumbOpWind.h"
-#include "NumberMovie.h"
-#include "Procura.h"
-#include "Relogio.h"
-#include "ResultadoMovie.h"
-#include "ScoreMovie.h"
-#include "ShellFixture.h"
-#include "Tabuas.h"
+#include "app/Jogos.h"
+#include "arithmetic/Conta.h"
+#include "arithmetic/ilustracoes/Ilustracao.h"
+#include "arithmetic/JogoAritmetico.h"
+#include "arithmetic/Tabuas.h"
+#include "kit/LevelChooser.h"
+#include "kit/NivelItem.h"
+#include "kit/NumberMovie.h"
+#include "kit/NumbOpWind.h"
+#include "kit/Relogio.h"
+#include "kit/ResultadoMovie.h"
+#include "kit/ScoreMovie.h"
+#include "pieces/ChamarAtencao.h"
+#include "platform/Button.h"
+#include "platform/Procura.h"
+#include "shell/Modulos.h"
+#include "support/ShellFixture.h"
 
 #include <QPointer>
 #include <QTest>
 
-using namespace Aritmetica;
+using namespace arithmetic;
+using namespace arithmetic::Aritmetica;
 
 namespace {
 

@@ -1,11 +1,12 @@
-#include "Funcoes.h"
-#include "Regras.h"
-#include "TestEnv.h"
+#include "arithmetic/Regras.h"
+#include "pieces/Funcoes.h"
+#include "support/TestEnv.h"
 
 #include <QSet>
 #include <QTest>
 
-using namespace Aritmetica;
+using namespace arithmetic;
+using namespace arithmetic::Aritmetica;
 
 namespace {
 

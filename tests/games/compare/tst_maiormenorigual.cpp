@@ -1,22 +1,24 @@
-#include "Arrasto.h"
-#include "Button.h"
-#include "ComparaMovie.h"
-#include "Jogos.h"
-#include "LevelChooser.h"
-#include "MaiorMenorIgual.h"
-#include "Modulos.h"
-#include "NivelItem.h"
-#include "Procura.h"
-#include "Relogio.h"
-#include "ResultadoMovie.h"
-#include "ScoreMovie.h"
-#include "ShellFixture.h"
-#include "Sinal2.h"
-#include "Sons.h"
-#include "TextField.h"
-#include "TopBar.h"
+#include "app/Jogos.h"
+#include "compare/ComparaMovie.h"
+#include "compare/MaiorMenorIgual.h"
+#include "compare/Sinal2.h"
+#include "kit/Arrasto.h"
+#include "kit/LevelChooser.h"
+#include "kit/NivelItem.h"
+#include "kit/Relogio.h"
+#include "kit/ResultadoMovie.h"
+#include "kit/ScoreMovie.h"
+#include "pieces/Sons.h"
+#include "platform/Button.h"
+#include "platform/Procura.h"
+#include "platform/TextField.h"
+#include "shell/Modulos.h"
+#include "shell/TopBar.h"
+#include "support/ShellFixture.h"
 
 #include <QTest>
+
+using namespace compare;
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "Funcoes.h"
-#include "RegrasCompara.h"
-#include "TestEnv.h"
+#include "compare/RegrasCompara.h"
+#include "pieces/Funcoes.h"
+#include "support/TestEnv.h"
 
 #include <QSet>
 #include <QTest>
 
 #include <cmath>
 
-using namespace Compara;
+using namespace compare::Compara;
 
 namespace {
 

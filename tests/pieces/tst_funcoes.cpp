@@ -1,7 +1,7 @@
-#include "Button.h"
-#include "Funcoes.h"
-#include "TestEnv.h"
-#include "TintEffect.h"
+#include "pieces/Funcoes.h"
+#include "platform/Button.h"
+#include "platform/TintEffect.h"
+#include "support/TestEnv.h"
 
 #include <QTest>
 #include <set>

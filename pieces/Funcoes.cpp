@@ -1,7 +1,7 @@
-#include "Funcoes.h"
+#include "pieces/Funcoes.h"
 
-#include "Button.h"
-#include "TintEffect.h"
+#include "platform/Button.h"
+#include "platform/TintEffect.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "AnimacaoAjuda.h"
+#include "pieces/AnimacaoAjuda.h"
 
 AnimacaoAjuda::AnimacaoAjuda(int frames, QGraphicsItem *parent) : Clip(parent)
 {

@@ -1,8 +1,8 @@
-#include "HelpMovieWindow.h"
+#include "pieces/HelpMovieWindow.h"
 
-#include "AnimacaoAjuda.h"
-#include "Button.h"
-#include "Funcoes.h"
+#include "pieces/AnimacaoAjuda.h"
+#include "pieces/Funcoes.h"
+#include "platform/Button.h"
 
 HelpMovieWindow::HelpMovieWindow(std::function<void()> accao_, QGraphicsItem *parent)
     : Janela(QStringLiteral("HelpMovieWindow"), parent), anim(new Clip(this)),

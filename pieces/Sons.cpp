@@ -1,7 +1,7 @@
-#include "Sons.h"
+#include "pieces/Sons.h"
 
-#include "Services.h"
-#include "Sound.h"
+#include "platform/Services.h"
+#include "platform/Sound.h"
 
 void Som::play(int vezes) const { Services::sound().play(ficheiro, vezes); }
 

@@ -1,7 +1,7 @@
-#include "Cortina.h"
+#include "pieces/Cortina.h"
 
-#include "Button.h"
-#include "Stage.h"
+#include "platform/Button.h"
+#include "platform/Stage.h"
 
 Cortina::Cortina(std::function<void()> accao_, QGraphicsItem *parent)
     : Clip(parent), backBut(new Button(this)), accao(std::move(accao_))

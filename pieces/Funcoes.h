@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Random.h"
-#include "Services.h"
-#include "Valor.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "platform/Valor.h"
 
 #include <QList>
 #include <QPainterPath>

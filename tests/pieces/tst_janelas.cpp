@@ -1,13 +1,13 @@
-#include "AnimacaoAjuda.h"
-#include "Button.h"
-#include "ChamarAtencao.h"
-#include "Cortina.h"
-#include "HelpMovieWindow.h"
-#include "JogoDeTeste.h"
-#include "MessWindow.h"
-#include "Stage.h"
-#include "TestEnv.h"
-#include "TextField.h"
+#include "pieces/AnimacaoAjuda.h"
+#include "pieces/ChamarAtencao.h"
+#include "pieces/Cortina.h"
+#include "pieces/HelpMovieWindow.h"
+#include "pieces/MessWindow.h"
+#include "platform/Button.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "support/JogoDeTeste.h"
+#include "support/TestEnv.h"
 
 #include <QGraphicsScene>
 #include <QTest>

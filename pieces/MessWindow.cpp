@@ -1,8 +1,8 @@
-#include "MessWindow.h"
+#include "pieces/MessWindow.h"
 
-#include "Button.h"
-#include "Funcoes.h"
-#include "TextField.h"
+#include "pieces/Funcoes.h"
+#include "platform/Button.h"
+#include "platform/TextField.h"
 
 MessWindow::MessWindow(const QString &text, std::function<void()> accao_, QGraphicsItem *picture,
                        QGraphicsItem *parent)

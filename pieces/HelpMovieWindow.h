@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Janela.h"
+#include "pieces/Janela.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "Estrelas.h"
+#include "pieces/Estrelas.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clip.h"
+#include "platform/Clip.h"
 
 // A ring that pulses over a control for 40 frames to draw the child's eye, then goes away.
 // Touches pass through it to the control.

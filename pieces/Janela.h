@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clip.h"
+#include "platform/Clip.h"
 
 class Button;
 

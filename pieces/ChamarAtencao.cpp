@@ -1,4 +1,4 @@
-#include "ChamarAtencao.h"
+#include "pieces/ChamarAtencao.h"
 
 #include <QtMath>
 

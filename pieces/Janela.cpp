@@ -1,6 +1,6 @@
-#include "Janela.h"
+#include "pieces/Janela.h"
 
-#include "Cortina.h"
+#include "pieces/Cortina.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QtMath>
