@@ -13,6 +13,7 @@
 #include "kit/LevelChooser.h"
 #include "kit/NivelItem.h"
 #include "kit/NumberMovie.h"
+#include "kit/Registo.h"
 #include "kit/ScoreMovie.h"
 #include "pieces/AnimacaoAjuda.h"
 #include "pieces/Cortina.h"
@@ -91,11 +92,7 @@ public:
 // A stand-in game on the kit, for the kit's screens: the gallery answers for the child.
 class JogoExemplo : public JogoBase {
 public:
-    JogoExemplo() : JogoBase(0, {4, 3, 0, 0, 0, 2, 0, 0})
-    {
-        niveisAbertos = 5;
-        tempoAll = {0, 0, 12, 0, 0, 0, 20, 15};
-    }
+    JogoExemplo() : JogoBase({QStringLiteral("Soma"), 0, {4, 3, 0, 0, 0, 2, 0, 0}, {0, 0, 12, 0, 0, 0, 20, 15}, 5}) {}
     void responde(bool certo) { julga(certo); }
     void acabaCom(int classificacao)
     {
@@ -305,7 +302,7 @@ void aritmetica(const Sessao &s)
     Main &main = s.main();
     Clip::discard(main.loaders[0]);
     main.loaders[0] = nullptr;
-    Modulos::limpa();
+    Registo::limpa();
     registaJogos();
     const QStringList nomes{QStringLiteral("addition"), QStringLiteral("subtraction"), QStringLiteral("multiplication"),
                             QStringLiteral("division")};
@@ -416,7 +413,7 @@ int Gallery::run(const QString &dir, quint64 seed)
             std::fprintf(stderr, "missing artwork: %s\n", qPrintable(id));
         code = shots.ok() && missing.isEmpty() ? 0 : 1;
     }
-    Modulos::limpa();
+    Registo::limpa();
     Services::install(nullptr, nullptr, nullptr);
     return code;
 }

@@ -91,7 +91,8 @@ int main(int argc, char *argv[])
     Random random(seed);
     MixerSound sound;
     Services::install(&scheduler, &random, &sound);
-    registaJogos();
+    for (const QString &erro : registaJogos())
+        qCCritical(lcMain).noquote() << "Game module left out:" << erro;
     // Effects are decoded once the first frame is on screen, so start-up never waits for them.
     scheduler.after(0, [&sound] { sound.preload(Sons::efeitos()); });
 

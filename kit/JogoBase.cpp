@@ -26,14 +26,14 @@ const QPointF kPosEstrelas(240, 130);
 constexpr qreal kEscalaEstrelas = 1.8;
 }
 
-JogoBase::JogoBase(int jogo, QList<int> amostra, QGraphicsItem *parent)
-    : Modulo(parent), stars(new Estrelas(this)), m_jogo(jogo), m_amostra(std::move(amostra))
+JogoBase::JogoBase(Descritor descritor, QGraphicsItem *parent)
+    : Modulo(parent), tempoAll(descritor.tempos), niveisAbertos(descritor.niveisAbertos), stars(new Estrelas(this)),
+      m_descritor(std::move(descritor))
 {
     Lista lista;
-    for (int p : std::as_const(m_amostra))
+    for (int p : std::as_const(m_descritor.amostra))
         lista.push_back(Valor(p));
     m_amostraLista = std::make_shared<Lista>(std::move(lista));
-    tempoAll = QList<int>(m_amostra.size(), 0);
     stars->setPos(kPosEstrelas);
     stars->setScale(kEscalaEstrelas);
     stars->setVisible(false);
@@ -61,7 +61,7 @@ void JogoBase::tomaHistorico()
     const size_t k = size_t(Main::userSelected);
     if (k < Main::listaUsers.size()) {
         const ListaPtr campos = Main::listaUsers[k].getDadosAll();
-        const Valor campo = campos->at(size_t(m_jogo));
+        const Valor campo = campos->at(size_t(m_descritor.jogo));
         if (campo.isList()) {
             Lista &elementos = *campo.list();
             if (elementos.empty() || !elementos.front().isList()) {

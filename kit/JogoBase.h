@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Descritor.h"
 #include "platform/Valor.h"
 #include "shell/Modulo.h"
 
@@ -28,11 +29,10 @@ class JogoBase : public Modulo {
 public:
     static constexpr int kEstadosBase = 4;
 
-    // `jogo` is the game's index in the games table, `amostra` the progress it shows when it
-    // runs without the shell (one score per level). The game takes the selected player's
-    // progress but stands still: whoever makes it starts it with gotoAndPlay(1), once the
-    // derived game is whole.
-    JogoBase(int jogo, QList<int> amostra, QGraphicsItem *parent = nullptr);
+    // The game takes the selected player's progress (or the descriptor's sample when it runs
+    // alone) but stands still: whoever makes it starts it with gotoAndPlay(1), once the derived
+    // game is whole.
+    explicit JogoBase(Descritor descritor, QGraphicsItem *parent = nullptr);
 
     // Takes the selected player's progress again and starts again from the first state: a
     // module made earlier, shown anew.
@@ -58,7 +58,8 @@ public:
 
     // Inside the shell's game area, with its top bar; false when the game runs alone.
     bool hospedado() const;
-    int nNiveis() const { return int(m_amostra.size()); }
+    const Descritor &descritor() const { return m_descritor; }
+    int nNiveis() const { return m_descritor.nNiveis(); }
     QList<int> pontuacoes() const;
     int pontuacao(int nivel) const;
     void guardaPontuacao(int nivel, int pontos);
@@ -140,8 +141,7 @@ private:
     void entraFinal();
     void mostraSoAtras();
 
-    int m_jogo;
-    QList<int> m_amostra;
+    Descritor m_descritor;
     ListaPtr m_amostraLista;
     Clip *m_ecra = nullptr;
     bool m_julgado = false;

@@ -82,8 +82,7 @@ Main::Main(Store *store, Stage *stage) : GameParent(new Clip(this)), transicao(n
     }
     Textos::setIdioma(idioma);
     GamesFiles.clear();
-    for (const char *nome : {"Soma", "Subt", "Mult", "Div", "MaiorMenorIgual", "BrincarComDinheiro", "QuantasEscolhas",
-                             "ApanhaBolas", "ProcurarTesouro", "FraccesChocolate"})
+    for (const char *nome : UserDados::kModulos)
         GamesFiles.push_back({QString::fromLatin1(nome), true});
     caminho.push_back({this, QStringLiteral("Home")});
 #if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)

@@ -11,7 +11,11 @@ class UserDados {
 public:
     static constexpr int kJogos = 10;
     static constexpr int kCampos = 14;
-    // Levels per game, in games-table order.
+    // The games table: each game's module name and its number of levels, by its place in the
+    // record.
+    static constexpr std::array<const char *, kJogos> kModulos{
+        "Soma", "Subt", "Mult", "Div", "MaiorMenorIgual", "BrincarComDinheiro", "QuantasEscolhas", "ApanhaBolas",
+        "ProcurarTesouro", "FraccesChocolate"};
     static constexpr std::array<int, kJogos> kNiveis{8, 8, 8, 8, 8, 7, 8, 12, 10, 12};
     // The longest name a child may type, in characters.
     static constexpr int kMaxNome = 20;

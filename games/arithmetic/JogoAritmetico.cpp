@@ -5,6 +5,7 @@
 #include "arithmetic/ilustracoes/IlustracaoMult.h"
 #include "arithmetic/ilustracoes/IlustracaoSoma.h"
 #include "arithmetic/ilustracoes/IlustracaoSubt.h"
+#include "arithmetic/Registo.h"
 #include "arithmetic/Tabuas.h"
 #include "kit/NumberMovie.h"
 #include "pieces/Funcoes.h"
@@ -41,13 +42,8 @@ constexpr int kPausaCerta = 1200;
 }
 
 JogoAritmetico::JogoAritmetico(Operacao op, QGraphicsItem *parent)
-    : JogoBase(jogo(op).indice, jogo(op).amostra, parent), operacao(op)
+    : JogoBase(arithmetic::descritor(op), parent), operacao(op)
 {
-    const Jogo &j = jogo(op);
-    niveisAbertos = j.niveisAbertos;
-    tempoAll.clear();
-    for (const Nivel &n : j.niveis)
-        tempoAll << n.tempo;
 }
 
 void JogoAritmetico::setNivel(int k)

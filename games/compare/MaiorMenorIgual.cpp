@@ -1,6 +1,7 @@
 #include "compare/MaiorMenorIgual.h"
 
 #include "compare/ComparaMovie.h"
+#include "compare/Registo.h"
 #include "compare/Sinal2.h"
 #include "kit/Arrasto.h"
 #include "pieces/Funcoes.h"
@@ -14,7 +15,6 @@
 namespace compare {
 
 namespace {
-constexpr int kIndiceJogo = 4;
 const QPointF kSitioSinais(240, 135);
 const QPointF kSitioComparacoes(240, 404);
 constexpr qreal kYBotoes = 660;
@@ -22,12 +22,8 @@ constexpr qreal kXRelogio = 440;
 const QStringList kRelacoes{QStringLiteral("menor"), QStringLiteral("igual"), QStringLiteral("maior")};
 }
 
-MaiorMenorIgual::MaiorMenorIgual(QGraphicsItem *parent) : JogoBase(kIndiceJogo, Compara::amostra(), parent)
+MaiorMenorIgual::MaiorMenorIgual(QGraphicsItem *parent) : JogoBase(compare::descritor(), parent)
 {
-    niveisAbertos = Compara::niveisAbertos;
-    tempoAll.clear();
-    for (const Compara::Nivel &n : Compara::niveis())
-        tempoAll << n.tempo;
     setFrameCount(kEstadosBase + 1);
     addLabel(QStringLiteral("Jogo2"), kEstadosBase + 1);
     // Every screen of a level passes through here, so `jogadas` counts them.

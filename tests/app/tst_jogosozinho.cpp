@@ -5,6 +5,7 @@
 #include "kit/LevelChooser.h"
 #include "kit/NivelItem.h"
 #include "kit/NumberMovie.h"
+#include "kit/Registo.h"
 #include "kit/ResultadoMovie.h"
 #include "pieces/Textos.h"
 #include "platform/Button.h"
@@ -31,7 +32,7 @@ namespace {
 class TestJogoSozinho : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { Modulos::limpa(); }
+    void cleanup() { Registo::limpa(); }
 
     void aGameAlonePlaysOnItsSampleAndItsOwnPath()
     {

@@ -1,5 +1,6 @@
 #include "app/Jogos.h"
 #include "kit/JogoBase.h"
+#include "kit/Registo.h"
 #include "kit/ScoreMovie.h"
 #include "platform/Button.h"
 #include "shell/Main.h"
@@ -299,7 +300,7 @@ private Q_SLOTS:
         f.toHome();
         Macaco macaco(f, semente);
         const bool ok = macaco.corre(g_eventos);
-        Modulos::limpa();
+        Registo::limpa();
         QStringList vistos = macaco.visitados.values();
         vistos.sort();
         qInfo("screens reached: %s", qPrintable(vistos.join(QStringLiteral(", "))));

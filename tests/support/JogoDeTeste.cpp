@@ -1,11 +1,15 @@
 #include "support/JogoDeTeste.h"
 
 #include "platform/Button.h"
+#include "shell/UserDados.h"
 
-JogoDeTeste::JogoDeTeste(QGraphicsItem *parent, int jogo) : JogoBase(jogo, kAmostra, parent)
+Descritor JogoDeTeste::descritor(int jogo)
 {
-    niveisAbertos = 5;
-    tempoAll = {0, 0, 12, 0, 0, -1, 0, 0};
+    return {QString::fromLatin1(UserDados::kModulos[size_t(jogo)]), jogo, kAmostra, {0, 0, 12, 0, 0, -1, 0, 0}, 5};
+}
+
+JogoDeTeste::JogoDeTeste(QGraphicsItem *parent, int jogo) : JogoBase(descritor(jogo), parent)
+{
     onEnter(QStringLiteral("inicio"), [this] { ++inicios; });
 }
 

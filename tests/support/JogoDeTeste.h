@@ -12,6 +12,9 @@ class JogoDeTeste : public JogoBase {
 public:
     static inline const QList<int> kAmostra{4, 3, 0, 0, 0, 2, 0, 0};
 
+    // Its facts, standing at place `jogo` of the games table.
+    static Descritor descritor(int jogo = 0);
+
     explicit JogoDeTeste(QGraphicsItem *parent = nullptr, int jogo = 0);
 
     // Answers as a child pressing one of the buttons would.

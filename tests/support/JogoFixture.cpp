@@ -2,15 +2,15 @@
 
 #include "kit/LevelChooser.h"
 #include "kit/NivelItem.h"
+#include "kit/Registo.h"
 #include "platform/Button.h"
 #include "platform/Procura.h"
-#include "shell/Modulos.h"
 
 #include <QGraphicsScene>
 
 JogoFixture::JogoFixture(const QList<int> &pontos)
 {
-    Modulos::regista(QStringLiteral("Soma"), [] { return new JogoDeTeste; });
+    Registo::regista({JogoDeTeste::descritor(), [] { return new JogoDeTeste; }, {}});
     start();
     UserDados ana(QStringLiteral("Ana"), QStringLiteral("3"));
     Lista lista;
@@ -21,7 +21,7 @@ JogoFixture::JogoFixture(const QList<int> &pontos)
     toHome();
 }
 
-JogoFixture::~JogoFixture() { Modulos::limpa(); }
+JogoFixture::~JogoFixture() { Registo::limpa(); }
 
 JogoDeTeste *JogoFixture::abreJogo()
 {

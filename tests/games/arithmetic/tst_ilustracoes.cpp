@@ -13,6 +13,7 @@
 #include "arithmetic/JogoAritmetico.h"
 #include "kit/LevelChooser.h"
 #include "kit/NivelItem.h"
+#include "kit/Registo.h"
 #include "platform/Art.h"
 #include "platform/Button.h"
 #include "platform/Procura.h"
@@ -104,7 +105,7 @@ struct NoEcra : ShellFixture {
         Toque::click(stage.get(), procura<LevelChooser>(jogo)->niveis[0]->but);
         env.clock.advance(1500);
     }
-    ~NoEcra() { Modulos::limpa(); }
+    ~NoEcra() { Registo::limpa(); }
 
     JogoAritmetico *jogo = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "kit/NivelItem.h"
 #include "kit/NumberMovie.h"
 #include "kit/NumbOpWind.h"
+#include "kit/Registo.h"
 #include "kit/Relogio.h"
 #include "kit/ResultadoMovie.h"
 #include "kit/ScoreMovie.h"
@@ -115,7 +116,7 @@ struct Fixture : ShellFixture {
         Main::listaUsers.push_back(ana);
         toHome();
     }
-    ~Fixture() { Modulos::limpa(); }
+    ~Fixture() { Registo::limpa(); }
     double pontos(int j, int nivel) const
     {
         return (*Main::listaUsers[1].getDadosAll())[size_t(j)].list()->at(0).list()->at(size_t(nivel - 1)).toDouble();

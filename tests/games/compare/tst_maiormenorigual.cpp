@@ -5,6 +5,7 @@
 #include "kit/Arrasto.h"
 #include "kit/LevelChooser.h"
 #include "kit/NivelItem.h"
+#include "kit/Registo.h"
 #include "kit/Relogio.h"
 #include "kit/ResultadoMovie.h"
 #include "kit/ScoreMovie.h"
@@ -42,7 +43,7 @@ struct Fixture : ShellFixture {
         env.clock.advance(1000);
         jogo = static_cast<MaiorMenorIgual *>(main->loaders[kJogo].data());
     }
-    ~Fixture() { Modulos::limpa(); }
+    ~Fixture() { Registo::limpa(); }
 
     void toca(const QGraphicsItem *item) { Toque::click(stage.get(), item); }
     void escolheNivel(int k)

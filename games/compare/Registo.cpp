@@ -1,0 +1,21 @@
+#include "compare/Registo.h"
+
+#include "compare/MaiorMenorIgual.h"
+#include "compare/RegrasCompara.h"
+
+namespace compare {
+
+Descritor descritor()
+{
+    Descritor d{QStringLiteral("MaiorMenorIgual"), 4, Compara::amostra(), {}, Compara::niveisAbertos};
+    for (const Compara::Nivel &n : Compara::niveis())
+        d.tempos << n.tempo;
+    return d;
+}
+
+ModuloDeJogo modulo()
+{
+    return {descritor(), [] { return new MaiorMenorIgual; }, {}};
+}
+
+} // namespace compare
