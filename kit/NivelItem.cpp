@@ -1,5 +1,6 @@
 #include "kit/NivelItem.h"
 
+#include "pieces/Paleta.h"
 #include "platform/Button.h"
 #include "platform/TextField.h"
 
@@ -17,7 +18,7 @@ QStringList idsMedalha()
 
 NivelItem::NivelItem(bool aberto, int nivel_, int pontos, bool temporizado, QGraphicsItem *parent)
     : Clip(parent), but(new Button(kArt, QStringLiteral("NivelItem_but"), this)),
-      numb(new TextField(34, QColor(0x05, 0x4E, 0x8F), but)), medalha(new Clip(but)), relogio(new Clip(but)), nivel(nivel_)
+      numb(new TextField(34, Paleta::azulEscuro, but)), medalha(new Clip(but)), relogio(new Clip(but)), nivel(nivel_)
 {
     numb->setBold(true);
     numb->setPlainText(QString::number(nivel));

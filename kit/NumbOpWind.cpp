@@ -3,6 +3,7 @@
 #include "kit/JogoBase.h"
 #include "kit/NumberMovie.h"
 #include "pieces/Cortina.h"
+#include "pieces/Paleta.h"
 #include "shell/Main.h"
 
 #include <QBrush>
@@ -25,8 +26,8 @@ NumbOpWind::NumbOpWind(const QList<int> &valores, int colunas, int d_, const QSt
     QPainterPath forma;
     forma.addRoundedRect(QRectF(-largura / 2, 0, largura, (linhas + 1) * d), 28, 28);
     painel->setPath(forma);
-    painel->setBrush(QColor(0xFE, 0xFD, 0xA3));
-    painel->setPen(QPen(QColor(0x05, 0x4E, 0x8F), 6));
+    painel->setBrush(Paleta::creme);
+    painel->setPen(QPen(Paleta::azulEscuro, 6));
     painel->setOpacity(transparente ? 0.45 : 1.0);
     for (int i = 0; i < valores.size(); ++i) {
         auto *n = new NumberMovie(valores[i], true, antes, depois, this);

@@ -1,5 +1,6 @@
 #include "kit/Relogio.h"
 
+#include "pieces/Paleta.h"
 #include "pieces/Sons.h"
 #include "platform/Services.h"
 
@@ -13,7 +14,7 @@ Relogio::Relogio(QGraphicsItem *parent) : Clip(parent), interior(new QGraphicsPa
 {
     setLook(QStringLiteral("pontuacao"), QStringLiteral("relogio_moldura"));
     setAcceptedMouseButtons(Qt::NoButton);
-    interior->setBrush(QColor(0xFF, 0x9C, 0x04));
+    interior->setBrush(Paleta::laranja);
     interior->setPen(Qt::NoPen);
 }
 

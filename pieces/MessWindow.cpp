@@ -1,13 +1,14 @@
 #include "pieces/MessWindow.h"
 
 #include "pieces/Funcoes.h"
+#include "pieces/Paleta.h"
 #include "platform/Button.h"
 #include "platform/TextField.h"
 
 MessWindow::MessWindow(const QString &text, std::function<void()> accao_, QGraphicsItem *picture,
                        QGraphicsItem *parent)
     : Janela(QStringLiteral("MessWindow"), parent),
-      texto(new TextField(22, QColor(0x05, 0x4E, 0x8F), this)),
+      texto(new TextField(22, Paleta::azulEscuro, this)),
       closeBut(new Button(QStringLiteral("janelas"), QStringLiteral("MessWindow_closeBut"), this)),
       accao(std::move(accao_))
 {

@@ -1,6 +1,7 @@
 #include "shell/AlertMovie.h"
 
 #include "pieces/Funcoes.h"
+#include "pieces/Paleta.h"
 #include "platform/Button.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -21,12 +22,12 @@ constexpr int kMenorLetra = 14;
 
 AlertMovie::AlertMovie(QGraphicsItem *parent)
     : Janela(QString(), parent), painel(new QGraphicsPathItem(this)),
-      txt(new TextField(22, QColor(0x05, 0x4E, 0x8F), this)),
+      txt(new TextField(22, Paleta::azulEscuro, this)),
       cancelBut(new Button(kArt, QStringLiteral("AlertMovie_cancelBut"), this)),
       okBut(new Button(kArt, QStringLiteral("AlertMovie_okBut"), this)), m_sombra(new QGraphicsPathItem(this))
 {
-    painel->setBrush(QColor(0xFE, 0xFD, 0xA3));
-    painel->setPen(QPen(QColor(0x05, 0x4E, 0x8F), 6));
+    painel->setBrush(Paleta::creme);
+    painel->setPen(QPen(Paleta::azulEscuro, 6));
     painel->setZValue(-1);
     m_sombra->setBrush(QColor(0x05, 0x2A, 0x50, 70));
     m_sombra->setPen(Qt::NoPen);

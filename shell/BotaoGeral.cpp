@@ -1,5 +1,6 @@
 #include "shell/BotaoGeral.h"
 
+#include "pieces/Paleta.h"
 #include "pieces/Sons.h"
 #include "platform/Art.h"
 #include "platform/Button.h"
@@ -30,7 +31,7 @@ QPixmap bitmap(const QString &art, const QString &picture)
 
 BotaoGeral::BotaoGeral(const QString &art, const QString &picture, const QString &caption,
                        std::function<void()> accao_, QGraphicsItem *parent)
-    : Clip(parent), texto(new TextField(26, QColor(0x05, 0x4E, 0x8F), this)), But(new Button(this)),
+    : Clip(parent), texto(new TextField(26, Paleta::azulEscuro, this)), But(new Button(this)),
       accao(std::move(accao_))
 {
     auto *image = new QGraphicsPixmapItem(bitmap(art, picture), But);

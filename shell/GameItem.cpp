@@ -2,6 +2,7 @@
 
 #include "pieces/Estrelas.h"
 #include "pieces/Funcoes.h"
+#include "pieces/Paleta.h"
 #include "platform/Button.h"
 #include "platform/TextField.h"
 #include "shell/Main.h"
@@ -13,7 +14,7 @@ const QString kArt = QStringLiteral("jogos");
 
 GameItem::GameItem(int k, const QString &nome, bool flag, QGraphicsItem *parent)
     : Clip(parent), GameNumber(k), but(new Button(kArt, QStringLiteral("GameItem_but"), this)), GameIcons(new Clip(but)),
-      texto(new TextField(16, QColor(0x05, 0x4E, 0x8F), but)), stars(new Estrelas(but))
+      texto(new TextField(16, Paleta::azulEscuro, but)), stars(new Estrelas(but))
 {
     QStringList icons;
     for (int i = 1; i <= UserDados::kJogos; ++i)

@@ -1,5 +1,6 @@
 #include "shell/Main.h"
 
+#include "pieces/Paleta.h"
 #include "pieces/Sons.h"
 #include "pieces/Textos.h"
 #include "platform/Services.h"
@@ -289,7 +290,7 @@ void Main::entraApoios()
     forma.addRoundedRect(QRectF(14, 100, 452, apoiosImg->y() + 130 + 18 - 100), 28, 28);
     painel->setPath(forma);
     painel->setBrush(QColor(0x05, 0x4E, 0x8F, 235));
-    painel->setPen(QPen(QColor(0x81, 0xCB, 0xF9), 4));
+    painel->setPen(QPen(Paleta::ceu, 4));
 }
 
 void Main::entraJogar()

@@ -1,6 +1,7 @@
 #include "shell/NewUserMovie.h"
 
 #include "pieces/Funcoes.h"
+#include "pieces/Paleta.h"
 #include "platform/Button.h"
 #include "platform/TextInput.h"
 #include "shell/Main.h"
@@ -73,7 +74,7 @@ void NewUserMovie::mostraAvatar(int n)
     Funcoes::enableBut(anteriorBut, n > 1);
     Funcoes::enableBut(seguinteBut, n < kAvatares);
     for (int i = 0; i < m_pontos.size(); ++i)
-        m_pontos[i]->setBrush(i + 1 == n ? QColor(0xFF, 0xCC, 0x00) : QColor(Qt::white));
+        m_pontos[i]->setBrush(i + 1 == n ? Paleta::ouro : QColor(Qt::white));
 }
 
 void NewUserMovie::confirma()

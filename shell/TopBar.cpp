@@ -1,6 +1,7 @@
 #include "shell/TopBar.h"
 
 #include "pieces/Funcoes.h"
+#include "pieces/Paleta.h"
 #include "platform/Art.h"
 #include "platform/Button.h"
 #include "platform/Stage.h"
@@ -17,7 +18,7 @@ constexpr qreal kTextoX = 74;
 }
 
 TopBar::TopBar(QGraphicsItem *parent)
-    : Clip(parent), titulo(new TextField(24, Qt::white, this)), subTitulo(new TextField(18, QColor(0xFE, 0xFD, 0xA3), this)),
+    : Clip(parent), titulo(new TextField(24, Qt::white, this)), subTitulo(new TextField(18, Paleta::creme, this)),
       iniBut(new Button(kArt, QStringLiteral("iniBut"), this)), ajudaBut(new Button(kArt, QStringLiteral("ajudaBut"), this)),
       opBut(new Button(kArt, QStringLiteral("opBut"), this)), lumeraLogo(new Button(kArt, QStringLiteral("lumeraLogo"), this))
 {

@@ -2,6 +2,7 @@
 
 #include "pieces/Cortina.h"
 #include "pieces/Funcoes.h"
+#include "pieces/Paleta.h"
 #include "pieces/Sons.h"
 #include "pieces/Textos.h"
 #include "platform/Button.h"
@@ -30,7 +31,7 @@ QStringList idsImagem()
 } // namespace
 
 UserItem::UserItem(const UserDados *userData, int k, UsersMenu *menu, QGraphicsItem *parent)
-    : Clip(parent), but(new Button(this)), imagem(new Clip(but)), texto(new TextField(20, QColor(0x05, 0x4E, 0x8F), but)),
+    : Clip(parent), but(new Button(this)), imagem(new Clip(but)), texto(new TextField(20, Paleta::azulEscuro, but)),
       User_k(k), Item_k(userData ? k + 1 : 0), MainMovie(Main::mainMovie), m_menu(menu)
 {
     setFrameCount(3);

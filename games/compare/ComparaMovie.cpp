@@ -1,5 +1,6 @@
 #include "compare/ComparaMovie.h"
 
+#include "pieces/Paleta.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 
@@ -26,7 +27,7 @@ constexpr qreal kMargem = 20;
 }
 
 ComparaMovie::ComparaMovie(double a, double b, bool medidas, QGraphicsItem *parent)
-    : Clip(parent), A(new TextField(kLetra, QColor(0x05, 0x4E, 0x8F))), B(new TextField(kLetra, QColor(0x05, 0x4E, 0x8F))),
+    : Clip(parent), A(new TextField(kLetra, Paleta::azulEscuro)), B(new TextField(kLetra, Paleta::azulEscuro)),
       sinal(new Clip(this)), fundo(new Clip(this)), m_a(a), m_b(b), m_medidas(medidas)
 {
     setAcceptedMouseButtons(Qt::NoButton);
