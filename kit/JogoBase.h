@@ -161,12 +161,12 @@ private:
     void entraFinal();
     // The strip and the clock go once the result has read the score, or when the child leaves.
     void largaPecasDoNivel();
+    void arrancaRelogio();
     void mostraSoAtras();
 
     Descritor m_descritor;
     ListaPtr m_amostraLista;
     Clip *m_ecra = nullptr;
-    void arrancaRelogio();
 
     // Where the current attempt stands: none while no level is played (the choice of a level,
     // the result), waiting for its judgement, judged.
