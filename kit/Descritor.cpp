@@ -4,6 +4,13 @@
 
 #include <algorithm>
 
+int pontuacaoFinal(Pontuacao pontuacao, int pontos)
+{
+    if (pontuacao == Pontuacao::Corrida)
+        return pontos >= 4 ? 4 : 0;
+    return std::clamp(pontos, 0, 4);
+}
+
 QString Descritor::erro() const
 {
     if (jogo < 0 || jogo >= UserDados::kJogos)

@@ -10,6 +10,10 @@ enum class Pontuacao {
     Corrida,      // a run: 4 when it is won, 0 when it is lost
 };
 
+// The score of a level that its game ends itself: 0 to 4, and a run is won or lost, so anything
+// short of 4 is a lost run.
+int pontuacaoFinal(Pontuacao pontuacao, int pontos);
+
 // A game's facts in one place: where it stands in the games table and the player record, its
 // levels, and how its levels are played and scored. The kit builds the strip and the clock
 // from it; the app checks it against the games table before the game is registered.

@@ -2,6 +2,7 @@
 
 #include "kit/CelebracaoMovie.h"
 #include "kit/LevelChooser.h"
+#include "kit/Questionwindow.h"
 #include "kit/Relogio.h"
 #include "kit/ResultadoMovie.h"
 #include "kit/ScoreMovie.h"
@@ -116,6 +117,11 @@ Cortina *JogoBase::cortinaDoProblema()
     return cortina;
 }
 
+void JogoBase::showQuest(const QString &html, std::function<void()> okAcao)
+{
+    new Questionwindow(html, std::move(okAcao), cortinaDoProblema());
+}
+
 void JogoBase::fechaProblema()
 {
     for (const QPointer<Cortina> &c : std::as_const(m_abertasPeloProblema))
@@ -172,25 +178,49 @@ void JogoBase::setAjuda(std::function<void()> mostra)
     };
 }
 
+int JogoBase::classificacao() const
+{
+    if (m_descritor.pontuacao == Pontuacao::Tira)
+        return scoreMovie ? scoreMovie->classificacao : 0;
+    return m_pontos;
+}
+
 bool JogoBase::julga(bool certo)
 {
-    if (m_julgado || !scoreMovie || scoreMovie->acabou())
+    if (m_vez != Vez::PorJulgar || (scoreMovie && scoreMovie->acabou()))
         return false;
-    m_julgado = true;
+    m_vez = Vez::Julgada;
     m_julgadas << m_tentativa;
     fechaProblema();
     if (relogio)
         relogio->stopCrono();
-    scoreMovie->score(certo);
+    if (scoreMovie)
+        scoreMovie->score(certo);
     return true;
 }
 
 void JogoBase::novaTentativa()
 {
-    m_julgado = false;
+    m_vez = Vez::PorJulgar;
     ++m_tentativa;
-    if (relogio && tempo() > 0)
-        relogio->iniciarCronometro(tempo(), [this] { tempoEsgotado(); });
+    if (relogio && (m_descritor.relogioAoEntrar || m_tentativa > 1))
+        arrancaRelogio();
+}
+
+void JogoBase::iniciaRelogio()
+{
+    if (relogio && m_vez == Vez::PorJulgar && !relogio->aContar())
+        arrancaRelogio();
+}
+
+void JogoBase::arrancaRelogio() { relogio->iniciarCronometro(tempo(), [this] { tempoEsgotado(); }); }
+
+void JogoBase::acabaComPontuacao(int pontos)
+{
+    if (m_vez == Vez::Nenhuma)
+        return;
+    m_pontos = pontuacaoFinal(m_descritor.pontuacao, pontos);
+    fimAction();
 }
 
 bool JogoBase::confirma(bool certo)
@@ -209,7 +239,7 @@ bool JogoBase::confirma(bool certo)
 
 bool JogoBase::avanca()
 {
-    if (!m_julgado)
+    if (m_vez != Vez::Julgada)
         return false;
     Funcoes::enableBut(avancarBut, false);
     if (EndFlag) {
@@ -221,7 +251,7 @@ bool JogoBase::avanca()
     return true;
 }
 
-void JogoBase::permiteConfirmar(bool pronto) { Funcoes::enableBut(okButInst, pronto && !m_julgado); }
+void JogoBase::permiteConfirmar(bool pronto) { Funcoes::enableBut(okButInst, pronto && !problemaJulgado()); }
 
 void JogoBase::depois(int ms, std::function<void()> accao)
 {
@@ -243,11 +273,13 @@ void JogoBase::fimAction()
     gotoAndStop(QStringLiteral("Final"));
 }
 
-// Whatever the screen left behind goes with it: its waits, its windows, a piece in the finger.
+// Whatever the screen left behind goes with it: its waits, its windows, a piece in the finger,
+// the attempt it was playing.
 void JogoBase::novoEcra()
 {
     for (Scheduler::Id id : std::exchange(m_esperas, {}))
         Services::scheduler().cancel(id);
+    m_vez = Vez::Nenhuma;
     fechaProblema();
     discard(m_ecra);
     m_ecra = new Clip(this);
@@ -272,8 +304,7 @@ void JogoBase::entraInicio()
     stars->setVisible(true);
     jogadas.clear();
     RemoveCortina();
-    discard(std::exchange(scoreMovie, nullptr));
-    discard(std::exchange(relogio, nullptr));
+    largaPecasDoNivel();
     novoEcra();
     new LevelChooser(this, m_ecra);
 }
@@ -282,24 +313,29 @@ void JogoBase::entraJogo()
 {
     Main::caminho.push_back({this, QStringLiteral("jogo")});
     EndFlag = false;
-    m_julgado = false;
+    m_pontos = 0;
     m_tentativa = 0;
     m_julgadas.clear();
     stars->setVisible(false);
     novoEcra();
-    discard(std::exchange(scoreMovie, new ScoreMovie(this)));
-    discard(std::exchange(relogio, new Relogio(this)));
-    scoreMovie->setPos(posicaoScore());
-    scoreMovie->setZValue(kZPecas);
-    relogio->setPos(posicaoRelogio());
-    relogio->setZValue(kZPecas);
-    scoreMovie->accaoCerto = [this] { respostaCerta(); };
-    scoreMovie->accaoErrado = [this] { respostaErrada(); };
-    scoreMovie->accaoFinal = [this] { nivelAcabou(); };
+    m_vez = Vez::PorJulgar;
+    largaPecasDoNivel();
+    if (m_descritor.pontuacao == Pontuacao::Tira) {
+        scoreMovie = new ScoreMovie(this);
+        scoreMovie->setPos(posicaoScore());
+        scoreMovie->setZValue(kZPecas);
+        scoreMovie->accaoCerto = [this] { respostaCerta(); };
+        scoreMovie->accaoErrado = [this] { respostaErrada(); };
+        scoreMovie->accaoFinal = [this] { nivelAcabou(); };
+    }
+    if (tempo() > 0 && m_descritor.pontuacao != Pontuacao::BarraDeTempo) {
+        relogio = new Relogio(this);
+        relogio->setPos(posicaoRelogio());
+        relogio->setZValue(kZPecas);
+    }
     if (FuncaoAjuda && hospedado())
         TopBar->configTopBar(TopBar->titulo->plain(), TopBar->subTitulo->plain(), {true, true, false});
     preparaNivel();
-    relogio->setVisible(tempo() > 0);
     novaTentativa();
 }
 
@@ -309,6 +345,11 @@ void JogoBase::entraFinal()
     auto *resultado = new ResultadoMovie(this, m_ecra);
     resultado->setPos(kCentroResultado);
     festejos = new CelebracaoMovie(nivelEmJogo, m_ecra);
+    largaPecasDoNivel();
+}
+
+void JogoBase::largaPecasDoNivel()
+{
     discard(std::exchange(scoreMovie, nullptr));
     discard(std::exchange(relogio, nullptr));
 }

@@ -20,7 +20,9 @@ class TopBar;
 
 // What every game's root view does the same way: taking the player's progress, the level
 // chooser, the shape of playing a level with the score strip and the clock, and the result
-// screen. A game adds its own levels, problems and checks through the hooks below.
+// screen. A game adds its own levels, problems and checks through the hooks below. Its
+// descriptor says which of the strip and the clock a level has: the strip only when the strip
+// scores the level, the clock only on a timed level of a game that draws no time bar of its own.
 //
 // States: 1 plays into "inicio" (the level chooser), then "jogo" (playing) and "Final" (the
 // result); a game may add states of its own after these.
@@ -42,8 +44,8 @@ public:
     QList<int> tempoAll;
     int niveisAbertos = 1;
     int nivelEmJogo = 0;
-    ScoreMovie *scoreMovie = nullptr;
-    Relogio *relogio = nullptr;
+    ScoreMovie *scoreMovie = nullptr; // while a level scored by the strip is played
+    Relogio *relogio = nullptr;       // while a timed level is played, unless the game draws its own time bar
     Button *okButInst = nullptr;
     Button *avancarBut = nullptr;
     Estrelas *stars;
@@ -65,6 +67,9 @@ public:
     void guardaPontuacao(int nivel, int pontos);
     // Seconds per attempt in the level being played; 0 for an untimed level.
     int tempo() const { return tempoAll.value(nivelEmJogo - 1); }
+    // The score that the play of the level reached, 0 to 4: the strip's, or the one the game
+    // ended the level with.
+    int classificacao() const;
 
     // A message in the middle of the screen, inside a curtain named "cortina"; the action
     // runs once, whichever way the child closes it.
@@ -76,9 +81,14 @@ public:
     // A curtain, named "cortina", for a window that the current problem opens (a number window):
     // it closes when the problem is judged and when the level ends.
     Cortina *cortinaDoProblema();
+    // A question in the middle of the screen, in the problem's curtain. With `okAcao` it offers
+    // to confirm (the action runs, then the window closes) or to go back; without one only to go
+    // back. `html` stands as given: escape whatever does not come from the app's own texts.
+    void showQuest(const QString &html, std::function<void()> okAcao = {});
 
-    // Whether the current attempt has been judged: from then on only moving on reacts.
-    bool problemaJulgado() const { return m_julgado; }
+    // Whether the current attempt has been judged, or none is played: from then on only moving
+    // on reacts.
+    bool problemaJulgado() const { return m_vez != Vez::PorJulgar; }
     // The attempts of this level, numbered from 1; each is judged at most once.
     int tentativa() const { return m_tentativa; }
     QList<int> tentativasJulgadas() const { return m_julgadas; }
@@ -88,7 +98,7 @@ public:
     bool passoAtras();
 
 protected:
-    // Shows the level's first problem; the strip and, on timed levels, the clock are ready.
+    // Shows the level's first problem; the strip and the clock, those the level has, are ready.
     virtual void preparaNivel() = 0;
     // The strip's reactions: a right answer, a wrong one, the answer that ends the level.
     // Most games let the level end at their next step; some end it at once.
@@ -101,12 +111,22 @@ protected:
     // Sets the help, which first takes away any message on the screen.
     void setAjuda(std::function<void()> mostra);
     // Judges the current attempt, once: false, and nothing happens, when it has been judged
-    // already. Whatever the problem opened (a window, a piece in the finger) closes first and the
-    // clock stops, so that neither a late choice nor a late tick can change or judge it again.
+    // already or no level is being played. Whatever the problem opened (a window, a piece in the
+    // finger) closes first and the clock stops, so that neither a late choice nor a late tick can
+    // change or judge it again. The strip, if the level has one, counts the answer.
     bool julga(bool certo);
     // A new attempt: the next problem, or the same one again after a wrong answer. It takes an
-    // answer again, with the full time on the clock of a timed level.
+    // answer again, with the full time on the clock of a timed level; the first attempt of a game
+    // whose clock starts late waits for iniciaRelogio.
     void novaTentativa();
+    // Starts the clock of the attempt waiting for its answer, when the game's opening instruction
+    // closes; a clock already counting goes on as it was, so the same instruction shown again by
+    // help gives no extra time.
+    void iniciaRelogio();
+    // Ends the level with the score the game reached itself (its time bar, its run), as
+    // pontuacaoFinal takes it; on a level the strip scores, the strip's count stands. Only the
+    // first call of a level counts.
+    void acabaComPontuacao(int pontos);
     // The play flow of an attempt, the same in every game. `confirma` judges the answer as it
     // stands (OK, or the clock running out), once: a right answer shows the game's confirmation
     // (`confirmaCerto`), a wrong one ends the level if it was the fifth, or the child tries the
@@ -139,12 +159,21 @@ private:
     void entraInicio();
     void entraJogo();
     void entraFinal();
+    // The strip and the clock go once the result has read the score, or when the child leaves.
+    void largaPecasDoNivel();
+    void arrancaRelogio();
     void mostraSoAtras();
 
     Descritor m_descritor;
     ListaPtr m_amostraLista;
     Clip *m_ecra = nullptr;
-    bool m_julgado = false;
+
+    // Where the current attempt stands: none while no level is played (the choice of a level,
+    // the result), waiting for its judgement, judged.
+    enum class Vez { Nenhuma, PorJulgar, Julgada };
+
+    Vez m_vez = Vez::Nenhuma;
+    int m_pontos = 0; // what the game ended the level with
     int m_tentativa = 0;
     QList<int> m_julgadas;
     QList<Scheduler::Id> m_esperas;

@@ -3,7 +3,6 @@
 #include "kit/BonecoVencedor.h"
 #include "kit/JogoBase.h"
 #include "kit/NivelItem.h"
-#include "kit/ScoreMovie.h"
 #include "pieces/Funcoes.h"
 #include "pieces/Sons.h"
 #include "platform/Button.h"
@@ -23,7 +22,7 @@ const Som *const kSons[] = {&Sons::somOoooh, &Sons::somYay, &Sons::somAplausos3,
 
 ResultadoMovie::ResultadoMovie(JogoBase *jogo, QGraphicsItem *parent)
     : Clip(parent), gameMovie(jogo), nivel(jogo->nivelEmJogo),
-      classificacao(jogo->scoreMovie ? jogo->scoreMovie->classificacao : 0), oldClassif(jogo->pontuacao(nivel)),
+      classificacao(jogo->classificacao()), oldClassif(jogo->pontuacao(nivel)),
       medalha(new Clip(this)), trofeu(new Clip(this)), vencedor(new BonecoVencedor(this)),
       avancarBut(new Button(kArt, QStringLiteral("ResultadoMovie_avancarBut"), this))
 {

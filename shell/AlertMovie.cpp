@@ -48,15 +48,17 @@ void AlertMovie::setPromptOkCancel(const QString &texto, std::function<void()> o
     txt->setHtml(texto);
     const qreal hCancel = cancelBut->boundingRect().height();
     const qreal hOk = okBut->boundingRect().height();
+    // Cancel, then half a gap and confirm; a window that only informs hides its confirm button.
+    const qreal hBotoes = okBut->isVisibleTo(this) ? hCancel + dy / 2 + hOk : hCancel;
     // The buttons stay on the screen whatever the question: a text too tall for the room
     // left is drawn smaller, and past the smallest letters shrunk whole.
-    const qreal room = Stage::kHeight - 2 * kMargem - 2 * dy - hCancel - hOk;
+    const qreal room = Stage::kHeight - 2 * kMargem - 1.5 * dy - hBotoes;
     txt->setScale(1);
     txt->shrinkToHeight(room, kMenorLetra);
     const QRectF natural = txt->boundingRect();
     txt->setScale(std::min({1.0, room / natural.height(), kLarguraTexto / natural.width()}));
     const qreal hTexto = natural.height() * txt->scale();
-    const qreal altura = 2 * dy + hTexto + hCancel + hOk;
+    const qreal altura = 1.5 * dy + hTexto + hBotoes;
     const qreal topo = -altura / 2;
 
     QPainterPath forma;

@@ -25,7 +25,8 @@ public:
     Button *cancelBut;
     Button *okBut;
 
-    // `texto` is HTML: whatever comes from the child must be escaped.
+    // `texto` is HTML: whatever comes from the child must be escaped. With okBut hidden first,
+    // the window is laid out around cancel alone.
     void setPromptOkCancel(const QString &texto, std::function<void()> okAction);
 
 protected:

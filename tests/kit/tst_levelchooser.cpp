@@ -95,7 +95,7 @@ private Q_SLOTS:
         QCOMPARE(f.main->BarraCima->subTitulo->plain(), Textos::txts.value(6) + QStringLiteral(" 2"));
         QCOMPARE(f.caminho(), (QStringList{QStringLiteral("Home"), QStringLiteral("Games"), QStringLiteral("jogo:inicio"),
                                            QStringLiteral("jogo:jogo")}));
-        QVERIFY(!jogo->relogio->isVisible());
+        QVERIFY(!jogo->relogio); // an untimed level has no clock
 
         Toque::click(f.stage.get(), TopBar::backBut);
         QCOMPARE(jogo->currentLabel(), QStringLiteral("inicio"));

@@ -8,7 +8,9 @@ Descritor JogoDeTeste::descritor(int jogo)
     return {QString::fromLatin1(UserDados::kModulos[size_t(jogo)]), jogo, kAmostra, {0, 0, 12, 0, 0, -1, 0, 0}, 5};
 }
 
-JogoDeTeste::JogoDeTeste(QGraphicsItem *parent, int jogo) : JogoBase(descritor(jogo), parent)
+JogoDeTeste::JogoDeTeste(QGraphicsItem *parent, int jogo) : JogoDeTeste(descritor(jogo), parent) {}
+
+JogoDeTeste::JogoDeTeste(Descritor descritor, QGraphicsItem *parent) : JogoBase(std::move(descritor), parent)
 {
     onEnter(QStringLiteral("inicio"), [this] { ++inicios; });
 }
@@ -30,6 +32,11 @@ void JogoDeTeste::comAjuda(const QString &mensagem)
 
 void JogoDeTeste::responde(bool certo) { confirma(certo); }
 
+void JogoDeTeste::mostraInstrucao()
+{
+    showMess(QStringLiteral("Instrução"), [this] { iniciaRelogio(); });
+}
+
 void JogoDeTeste::preparaNivel()
 {
     ++problemas;
@@ -39,6 +46,8 @@ void JogoDeTeste::preparaNivel()
     erradoBut = new Button(QStringLiteral("menu"), QStringLiteral("fecharBut"), ecra());
     erradoBut->setPos(320, 500);
     erradoBut->accao = [this] { responde(false); };
+    if (!JogoBase::descritor().relogioAoEntrar)
+        mostraInstrucao();
 }
 
 // A right answer moves straight on, as a game without a continue button does.

@@ -364,7 +364,7 @@ private Q_SLOTS:
         c.mostraNivel(jogoIndex, nivel);
         JogoAritmetico *jogo = c.jogo;
         const QList<std::pair<const char *, QRectF>> partes{
-            {"clock", jogo->relogio->sceneBoundingRect()},
+            {"clock", mostrado(jogo->relogio)},
             {"boards", mostrado(jogo->tabuas)},
             {"upper panel", mostrado(jogo->ilustracao->child(QStringLiteral("painel1")))},
             {"lower panel", mostrado(jogo->ilustracao->child(QStringLiteral("painel2")))},
