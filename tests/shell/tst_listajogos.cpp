@@ -66,7 +66,6 @@ private Q_SLOTS:
         for (int i = 0; i < 10; ++i) {
             const GameItem *tile = l->gamesItems[i];
             QCOMPARE(tile->GameNumber, i);
-            QCOMPARE(tile->pos(), QPointF(90 + (i % 3) * 150, 80 + (i / 3) * 170));
             QCOMPARE(tile->GameIcons->currentFrame(), i + 1);
             QCOMPARE(tile->texto->plain(), Textos::nomesJogos.value(i));
             QVERIFY(tile->stars->isVisible());
@@ -75,6 +74,46 @@ private Q_SLOTS:
         }
         QCOMPARE(f.main->BarraCima->titulo->toPlainText(), Textos::txts.value(3));
         QCOMPARE(f.main->BarraCima->subTitulo->toPlainText(), QStringLiteral("Ana"));
+    }
+
+    // The tiles stand in reading order, three to a row, on the screen under the bar and apart, each
+    // a target for a finger with its name inside it, in every language.
+    void theTilesAreLaidOutToBeReadAndTouched_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const QString &idioma : Textos::idiomas())
+            QTest::newRow(qPrintable(idioma)) << idioma;
+    }
+    void theTilesAreLaidOutToBeReadAndTouched()
+    {
+        QFETCH(QString, idioma);
+        ShellFixture f;
+        f.start();
+        Textos::setIdioma(idioma);
+        Main::listaUsers.push_back(UserDados(QStringLiteral("Ana"), QStringLiteral("2")));
+        f.toHome();
+        abreJogos(f, 1);
+        const QList<GameItem *> tiles = lista(f)->gamesItems;
+        const QRectF ecra(0, 0, Stage::kWidth, Stage::kHeight);
+        const qreal barra = mostrado(f.main->BarraCima).bottom();
+        for (int i = 0; i < tiles.size(); ++i) {
+            const QRectF tile = mostrado(tiles[i]);
+            const QString qual = QStringLiteral("tile %1").arg(i);
+            QVERIFY2(ecra.contains(tile) && tile.top() >= barra, qPrintable(qual));
+            const QRectF alvo = tiles[i]->but->sceneBoundingRect();
+            QVERIFY2(alvo.width() >= 60 && alvo.height() >= 60, qPrintable(qual));
+            for (const QRectF &linha : tiles[i]->texto->lineRects())
+                QVERIFY2(alvo.contains(tiles[i]->but->mapRectToScene(linha)), qPrintable(tiles[i]->texto->plain()));
+            for (int k = i + 1; k < tiles.size(); ++k)
+                QVERIFY2(!tile.intersects(mostrado(tiles[k])), qPrintable(QStringLiteral("tiles %1 and %2").arg(i).arg(k)));
+            if (i == 0)
+                continue;
+            const QPointF antes = tiles[i - 1]->scenePos(), agora = tiles[i]->scenePos();
+            if (i % 3 == 0)
+                QVERIFY2(agora.y() > antes.y() && agora.x() < antes.x(), qPrintable(qual + " begins a row"));
+            else
+                QVERIFY2(agora.y() == antes.y() && agora.x() > antes.x(), qPrintable(qual + " follows in its row"));
+        }
     }
 
     void theStarGaugeLightsHalfStarsOnlyWhenEarned_data()
