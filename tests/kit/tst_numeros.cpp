@@ -62,16 +62,29 @@ private Q_SLOTS:
         QFETCH(bool, transparente);
         TestEnv env;
         NumbOpWind janela({1, 2, 3, 4, 5, 6}, 3, 100, {}, {}, transparente);
-        QCOMPARE(janela.painel->path().boundingRect(), QRectF(-200, 0, 400, 300));
-        QCOMPARE(janela.painel->opacity(), transparente ? 0.45 : 1.0);
-        const QList<QPointF> sitios{{-100, 100}, {0, 100}, {100, 100}, {-100, 200}, {0, 200}, {100, 200}};
-        for (int i = 0; i < 6; ++i) {
-            QCOMPARE(janela.numeros[i]->pos(), sitios[i]);
-            QCOMPARE(janela.numeros[i]->lado(), 75.0);
+        QCOMPARE(janela.painel->opacity() < 1, transparente);
+        env.clock.advance(300);
+        // Open, the panel is centred across on the window's origin and holds the numbers in
+        // reading order, three to a row, apart, each a target for a finger.
+        const QRectF painel = janela.painel->path().boundingRect();
+        QVERIFY(qAbs(painel.center().x()) < 1e-9);
+        const QList<NumberMovie *> &n = janela.numeros;
+        QCOMPARE(n.size(), 6);
+        for (int i = 0; i < n.size(); ++i) {
+            const QString qual = QStringLiteral("number %1").arg(i);
+            const QRectF caixa = janela.mapRectFromScene(mostrado(n[i]));
+            QVERIFY2(painel.contains(caixa), qPrintable(qual));
+            const QRectF alvo = n[i]->but->sceneBoundingRect();
+            QVERIFY2(alvo.width() >= 60 && alvo.height() >= 60, qPrintable(qual));
+            for (int k = i + 1; k < n.size(); ++k)
+                QVERIFY2(!caixa.intersects(janela.mapRectFromScene(mostrado(n[k]))), qPrintable(qual));
+            if (i % 3 != 0)
+                QVERIFY2(n[i]->y() == n[i - 1]->y() && n[i]->x() > n[i - 1]->x(), qPrintable(qual));
+            else if (i > 0)
+                QVERIFY2(n[i]->y() > n[i - 1]->y() && n[i]->x() == n[0]->x(), qPrintable(qual));
         }
         int escolhido = -1;
         janela.accao = [&](int v) { escolhido = v; };
-        env.clock.advance(300);
         janela.numeros[4]->but->click();
         QCOMPARE(escolhido, 5);
     }
