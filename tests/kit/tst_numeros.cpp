@@ -68,20 +68,12 @@ private Q_SLOTS:
         // reading order, three to a row, apart, each a target for a finger.
         const QRectF painel = janela.painel->path().boundingRect();
         QVERIFY(qAbs(painel.center().x()) < 1e-9);
-        const QList<NumberMovie *> &n = janela.numeros;
-        QCOMPARE(n.size(), 6);
-        for (int i = 0; i < n.size(); ++i) {
-            const QString qual = QStringLiteral("number %1").arg(i);
-            const QRectF caixa = janela.mapRectFromScene(mostrado(n[i]));
-            QVERIFY2(painel.contains(caixa), qPrintable(qual));
-            const QRectF alvo = n[i]->but->sceneBoundingRect();
-            QVERIFY2(alvo.width() >= 60 && alvo.height() >= 60, qPrintable(qual));
-            for (int k = i + 1; k < n.size(); ++k)
-                QVERIFY2(!caixa.intersects(janela.mapRectFromScene(mostrado(n[k]))), qPrintable(qual));
-            if (i % 3 != 0)
-                QVERIFY2(n[i]->y() == n[i - 1]->y() && n[i]->x() > n[i - 1]->x(), qPrintable(qual));
-            else if (i > 0)
-                QVERIFY2(n[i]->y() > n[i - 1]->y() && n[i]->x() == n[0]->x(), qPrintable(qual));
+        QCOMPARE(janela.numeros.size(), 6);
+        const QString grelha = foraDaGrelha({janela.numeros.cbegin(), janela.numeros.cend()}, 3);
+        QVERIFY2(grelha.isEmpty(), qPrintable(grelha));
+        for (const NumberMovie *n : janela.numeros) {
+            QVERIFY(painel.contains(janela.mapRectFromScene(mostrado(n))));
+            QVERIFY(alvoParaODedo(n->but));
         }
         int escolhido = -1;
         janela.accao = [&](int v) { escolhido = v; };

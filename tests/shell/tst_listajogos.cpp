@@ -96,23 +96,14 @@ private Q_SLOTS:
         const QList<GameItem *> tiles = lista(f)->gamesItems;
         const QRectF ecra(0, 0, Stage::kWidth, Stage::kHeight);
         const qreal barra = mostrado(f.main->BarraCima).bottom();
-        for (int i = 0; i < tiles.size(); ++i) {
-            const QRectF tile = mostrado(tiles[i]);
-            const QString qual = QStringLiteral("tile %1").arg(i);
-            QVERIFY2(ecra.contains(tile) && tile.top() >= barra, qPrintable(qual));
-            const QRectF alvo = tiles[i]->but->sceneBoundingRect();
-            QVERIFY2(alvo.width() >= 60 && alvo.height() >= 60, qPrintable(qual));
-            for (const QRectF &linha : tiles[i]->texto->lineRects())
-                QVERIFY2(alvo.contains(tiles[i]->but->mapRectToScene(linha)), qPrintable(tiles[i]->texto->plain()));
-            for (int k = i + 1; k < tiles.size(); ++k)
-                QVERIFY2(!tile.intersects(mostrado(tiles[k])), qPrintable(QStringLiteral("tiles %1 and %2").arg(i).arg(k)));
-            if (i == 0)
-                continue;
-            const QPointF antes = tiles[i - 1]->scenePos(), agora = tiles[i]->scenePos();
-            if (i % 3 == 0)
-                QVERIFY2(agora.y() > antes.y() && agora.x() < antes.x(), qPrintable(qual + " begins a row"));
-            else
-                QVERIFY2(agora.y() == antes.y() && agora.x() > antes.x(), qPrintable(qual + " follows in its row"));
+        const QString grelha = foraDaGrelha({tiles.cbegin(), tiles.cend()}, 3);
+        QVERIFY2(grelha.isEmpty(), qPrintable(grelha));
+        for (const GameItem *tile : tiles) {
+            const QRectF mostra = mostrado(tile);
+            QVERIFY2(ecra.contains(mostra) && mostra.top() >= barra, qPrintable(tile->texto->plain()));
+            QVERIFY2(alvoParaODedo(tile->but), qPrintable(tile->texto->plain()));
+            for (const QRectF &linha : tile->texto->lineRects())
+                QVERIFY2(tile->but->sceneBoundingRect().contains(tile->but->mapRectToScene(linha)), qPrintable(tile->texto->plain()));
         }
     }
 

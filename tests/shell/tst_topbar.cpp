@@ -76,9 +76,8 @@ private Q_SLOTS:
         for (Button *b : {TopBar::backBut, TopBar::helpBut, TopBar::menuBut})
             if (b->isVisible()) {
                 // On one line inside the bar, each a finger's target.
-                const QRectF alvo = b->sceneBoundingRect();
-                QVERIFY(bar(f)->sceneBoundingRect().contains(alvo));
-                QVERIFY(alvo.width() >= 60 && alvo.height() >= 60);
+                QVERIFY(bar(f)->sceneBoundingRect().contains(b->sceneBoundingRect()));
+                QVERIFY(alvoParaODedo(b));
                 linha << b->y();
                 shown << (Stage::kWidth - b->x()) / w;
             }
