@@ -5,6 +5,7 @@
 #include "kit/ScoreMovie.h"
 #include "pieces/MessWindow.h"
 #include "pieces/Sons.h"
+#include "platform/Art.h"
 #include "platform/Button.h"
 #include "platform/Procura.h"
 #include "platform/TextField.h"
@@ -21,6 +22,13 @@ namespace {
 ResultadoMovie *resultado(const ShellFixture &f) { return procura<ResultadoMovie>(f.main->scene()); }
 
 int vezes(const RecordingSound &sound, const Som &som) { return int(sound.files().count(som.ficheiro)); }
+
+// A piece's own drawing on the screen, without the room left around it for outlines.
+QRectF desenho(const QGraphicsItem *peca)
+{
+    const qreal m = Art::kMargem;
+    return peca->mapRectToScene(peca->boundingRect().adjusted(m, m, -m, -m));
+}
 
 // Answers through the play screen's buttons, as a child would.
 void responde(JogoFixture &f, const QList<bool> &respostas)
@@ -67,11 +75,39 @@ private Q_SLOTS:
         QCOMPARE(vezes(env.sound, Sons::somErrado), int(respostas.size()) - certos);
         for (int i = 0; i < ScoreMovie::kMarcas; ++i) {
             QCOMPARE(strip.certo[i]->currentFrame() > 1, i < certos);
-            QCOMPARE(strip.certo[i]->x(), 30.0 * (i + 1));
-            QCOMPARE(strip.erro[i]->x(), -30.0 * (i + 1));
         }
         strip.score(true); // nothing is counted once the level has ended
         QCOMPARE(calls.size(), respostas.size());
+    }
+
+    // Right answers fill the places on one side of the middle, wrong ones on the other, each
+    // further out than the last, every mark on the strip and clear of the others, landed or not.
+    void theMarksFillOutwardsOnEitherSide()
+    {
+        TestEnv env;
+        ScoreMovie strip;
+        const auto verifica = [&strip] {
+            const QRectF fundo = strip.sceneBoundingRect();
+            QList<QRectF> marcas;
+            for (int i = 0; i < ScoreMovie::kMarcas; ++i) {
+                QVERIFY(strip.certo[i]->x() > 0 && strip.erro[i]->x() < 0);
+                if (i > 0)
+                    QVERIFY(strip.certo[i]->x() > strip.certo[i - 1]->x() && strip.erro[i]->x() < strip.erro[i - 1]->x());
+                marcas << desenho(strip.certo[i]) << desenho(strip.erro[i]);
+            }
+            for (int m = 0; m < marcas.size(); ++m) {
+                QVERIFY2(fundo.contains(marcas[m]), qPrintable(QString::number(m)));
+                for (int n = m + 1; n < marcas.size(); ++n)
+                    QVERIFY2(!marcas[m].intersects(marcas[n]), qPrintable(QStringLiteral("%1 and %2").arg(m).arg(n)));
+            }
+        };
+        verifica();
+        for (int i = 0; i < ScoreMovie::kMarcas - 1; ++i) {
+            strip.score(true);
+            strip.score(false);
+        }
+        env.clock.advance(1000);
+        verifica();
     }
 
     void theClockGivesNPlusOneSecondsAndNTicks()
@@ -98,7 +134,7 @@ private Q_SLOTS:
 
     void theDiscStartsAtTwelveAndRunsClockwise()
     {
-        const QPainterPath quarter = Relogio::disco(M_PI / 2);
+        const QPainterPath quarter = Relogio::disco(M_PI / 2, 20);
         QCOMPARE(quarter.elementCount(), 13); // the centre, 11 points, the centre
         QCOMPARE(QPointF(quarter.elementAt(0)), QPointF(0, 0));
         QCOMPARE(QPointF(quarter.elementAt(1)), QPointF(0, -20));

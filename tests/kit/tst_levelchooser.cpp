@@ -61,14 +61,26 @@ private Q_SLOTS:
 
         const QList<NivelItem *> tiles = chooser(f)->niveis;
         QCOMPARE(tiles.size(), 8);
-        const QList<QPointF> sitios{{120, 225}, {240, 225}, {360, 225}, {120, 365}, {240, 365}, {360, 365}, {120, 505}, {240, 505}};
         const QList<int> medalhas{5, 4, 1, 1, 1, 1, 1, 1};
         for (int i = 0; i < 8; ++i) {
-            QCOMPARE(tiles[i]->pos(), sitios[i]);
             QCOMPARE(tiles[i]->nivel, i + 1);
             QCOMPARE(tiles[i]->numb->plain(), QString::number(i + 1));
             QCOMPARE(tiles[i]->medalha->currentFrame(), medalhas[i]);
             QCOMPARE(tiles[i]->relogio->isVisible(), i == 2); // 12 s; level 6 has -1
+        }
+        // In reading order, three to a row, on the screen under the bar, clear of the player's
+        // stars and of one another, each a target for a finger.
+        const QRectF ecra(0, 0, Stage::kWidth, Stage::kHeight);
+        const qreal barra = mostrado(f.main->BarraCima).bottom();
+        QVERIFY(jogo->stars->isVisible());
+        const QString grelha = foraDaGrelha({tiles.cbegin(), tiles.cend()}, 3);
+        QVERIFY2(grelha.isEmpty(), qPrintable(grelha));
+        for (const NivelItem *tile : tiles) {
+            const QRectF mostra = mostrado(tile);
+            const QString qual = QStringLiteral("level %1").arg(tile->nivel);
+            QVERIFY2(ecra.contains(mostra) && mostra.top() >= barra, qPrintable(qual));
+            QVERIFY2(!mostra.intersects(mostrado(jogo->stars)), qPrintable(qual));
+            QVERIFY2(alvoParaODedo(tile->but), qPrintable(qual));
         }
         QVERIFY(!tiles[5]->aberto());
         QCOMPARE(tiles[5]->opacity(), NivelItem::kOpacidadeFechado);

@@ -62,16 +62,21 @@ private Q_SLOTS:
         QFETCH(bool, transparente);
         TestEnv env;
         NumbOpWind janela({1, 2, 3, 4, 5, 6}, 3, 100, {}, {}, transparente);
-        QCOMPARE(janela.painel->path().boundingRect(), QRectF(-200, 0, 400, 300));
-        QCOMPARE(janela.painel->opacity(), transparente ? 0.45 : 1.0);
-        const QList<QPointF> sitios{{-100, 100}, {0, 100}, {100, 100}, {-100, 200}, {0, 200}, {100, 200}};
-        for (int i = 0; i < 6; ++i) {
-            QCOMPARE(janela.numeros[i]->pos(), sitios[i]);
-            QCOMPARE(janela.numeros[i]->lado(), 75.0);
+        QCOMPARE(janela.painel->opacity() < 1, transparente);
+        env.clock.advance(300);
+        // Open, the panel is centred across on the window's origin and holds the numbers in
+        // reading order, three to a row, apart, each a target for a finger.
+        const QRectF painel = janela.painel->path().boundingRect();
+        QVERIFY(qAbs(painel.center().x()) < 1e-9);
+        QCOMPARE(janela.numeros.size(), 6);
+        const QString grelha = foraDaGrelha({janela.numeros.cbegin(), janela.numeros.cend()}, 3);
+        QVERIFY2(grelha.isEmpty(), qPrintable(grelha));
+        for (const NumberMovie *n : janela.numeros) {
+            QVERIFY(painel.contains(janela.mapRectFromScene(mostrado(n))));
+            QVERIFY(alvoParaODedo(n->but));
         }
         int escolhido = -1;
         janela.accao = [&](int v) { escolhido = v; };
-        env.clock.advance(300);
         janela.numeros[4]->but->click();
         QCOMPARE(escolhido, 5);
     }

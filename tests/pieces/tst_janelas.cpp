@@ -72,11 +72,13 @@ private Q_SLOTS:
         s.jogo->showMess(QStringLiteral("Olá <b>mundo</b>"), withAction ? std::function<void()>([&] { ++runs; }) : nullptr);
         QVERIFY(s.cortina());
         auto *janela = find<MessWindow>(s.cortina());
-        QCOMPARE(janela->scenePos(), QPointF(240, 400));
         QCOMPARE(janela->texto->plain(), QStringLiteral("Olá mundo"));
-        const QRectF texto = janela->texto->mapRectToParent(janela->texto->boundingRect());
-        QVERIFY(qAbs(texto.center().y() + 100) < 0.5);
         s.env.clock.advance(300);
+        // Open, the window lies on the screen with the message on its panel, above its button.
+        QVERIFY(QRectF(0, 0, Stage::kWidth, Stage::kHeight).contains(mostrado(janela)));
+        const QRectF texto = mostrado(janela->texto);
+        QVERIFY(janela->sceneBoundingRect().contains(texto));
+        QVERIFY(texto.bottom() < mostrado(janela->closeBut).top());
         // A touch on the window itself leaves it open.
         Toque::click(&s.stage, janela->mapToScene(QPointF(-150, 60)));
         QVERIFY(s.cortina());

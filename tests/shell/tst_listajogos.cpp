@@ -66,7 +66,6 @@ private Q_SLOTS:
         for (int i = 0; i < 10; ++i) {
             const GameItem *tile = l->gamesItems[i];
             QCOMPARE(tile->GameNumber, i);
-            QCOMPARE(tile->pos(), QPointF(90 + (i % 3) * 150, 80 + (i / 3) * 170));
             QCOMPARE(tile->GameIcons->currentFrame(), i + 1);
             QCOMPARE(tile->texto->plain(), Textos::nomesJogos.value(i));
             QVERIFY(tile->stars->isVisible());
@@ -75,6 +74,37 @@ private Q_SLOTS:
         }
         QCOMPARE(f.main->BarraCima->titulo->toPlainText(), Textos::txts.value(3));
         QCOMPARE(f.main->BarraCima->subTitulo->toPlainText(), QStringLiteral("Ana"));
+    }
+
+    // The tiles stand in reading order, three to a row, on the screen under the bar and apart, each
+    // a target for a finger with its name inside it, in every language.
+    void theTilesAreLaidOutToBeReadAndTouched_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const QString &idioma : Textos::idiomas())
+            QTest::newRow(qPrintable(idioma)) << idioma;
+    }
+    void theTilesAreLaidOutToBeReadAndTouched()
+    {
+        QFETCH(QString, idioma);
+        ShellFixture f;
+        f.start();
+        Textos::setIdioma(idioma);
+        Main::listaUsers.push_back(UserDados(QStringLiteral("Ana"), QStringLiteral("2")));
+        f.toHome();
+        abreJogos(f, 1);
+        const QList<GameItem *> tiles = lista(f)->gamesItems;
+        const QRectF ecra(0, 0, Stage::kWidth, Stage::kHeight);
+        const qreal barra = mostrado(f.main->BarraCima).bottom();
+        const QString grelha = foraDaGrelha({tiles.cbegin(), tiles.cend()}, 3);
+        QVERIFY2(grelha.isEmpty(), qPrintable(grelha));
+        for (const GameItem *tile : tiles) {
+            const QRectF mostra = mostrado(tile);
+            QVERIFY2(ecra.contains(mostra) && mostra.top() >= barra, qPrintable(tile->texto->plain()));
+            QVERIFY2(alvoParaODedo(tile->but), qPrintable(tile->texto->plain()));
+            for (const QRectF &linha : tile->texto->lineRects())
+                QVERIFY2(tile->but->sceneBoundingRect().contains(tile->but->mapRectToScene(linha)), qPrintable(tile->texto->plain()));
+        }
     }
 
     void theStarGaugeLightsHalfStarsOnlyWhenEarned_data()

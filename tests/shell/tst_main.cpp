@@ -24,6 +24,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 #include <optional>
 #include <unistd.h>
@@ -512,8 +513,11 @@ private Q_SLOTS:
         QCOMPARE(f.main->currentLabel(), QStringLiteral("Home"));
         QVERIFY(!f.main->LumeraMovieInst);
         QVERIFY(f.main->BarraCima->isVisible());
-        QCOMPARE(f.main->BarraCima->titulo->plain(), QStringLiteral("Associação Lumera"));
-        QCOMPARE(f.main->BarraCima->subTitulo->plain(), QStringLiteral("Versão 1.04"));
+        const QString titulo = f.main->BarraCima->titulo->plain();
+        const QString subTitulo = f.main->BarraCima->subTitulo->plain();
+        Textos::setIdioma(QStringLiteral("pt")); // a first start reads in Portuguese
+        QCOMPARE(titulo, Textos::txts.value(0));
+        QCOMPARE(subTitulo, Textos::txts.value(1) + QLatin1Char(' ') + Main::versao);
         QVERIFY(f.main->UsersMenuInst);
         QCOMPARE(f.env.sound.files(), (QStringList{QStringLiteral("stopAll"), Sons::somAmbiente1.ficheiro}));
         QCOMPARE(f.env.sound.plays.back().times, 5);
@@ -546,7 +550,7 @@ private Q_SLOTS:
         QCOMPARE(f.env.sound.files(), (QStringList{QStringLiteral("stopAll"), Sons::somAmbiente2.ficheiro}));
         QCOMPARE(f.env.sound.plays.back().times, 5);
         QCOMPARE(Main::caminho.back().label, QStringLiteral("Jogar"));
-        QCOMPARE(f.main->BarraCima->titulo->plain(), QStringLiteral("Dividir"));
+        QCOMPARE(f.main->BarraCima->titulo->plain(), Textos::nomesJogos.value(3));
         f.env.sound.clear();
         Main::backStep(); // to the games list: the shell's tune again
         QCOMPARE(f.env.sound.files(), (QStringList{QStringLiteral("stopAll"), Sons::somAmbiente1.ficheiro}));
@@ -566,19 +570,33 @@ private Q_SLOTS:
         QVERIFY(f.env.sound.plays.empty());
     }
 
+    void supportersPageShowsTheTextAndTheLogosBelowIt_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const QString &idioma : Textos::idiomas())
+            QTest::newRow(qPrintable(idioma)) << idioma;
+    }
     void supportersPageShowsTheTextAndTheLogosBelowIt()
     {
+        QFETCH(QString, idioma);
         ShellFixture f;
         f.start();
+        Textos::setIdioma(idioma);
         f.toHome();
         Main::caminho.push_back({f.main, QStringLiteral("Apoios")});
         f.main->gotoAndStop(QStringLiteral("Apoios"));
         QVERIFY(f.main->texto);
         QVERIFY(f.main->texto->toHtml().contains(QStringLiteral("#81cbf9"), Qt::CaseInsensitive));
-        QVERIFY(f.main->texto->plain().contains(QStringLiteral("Fundação Aurora")));
-        const qreal bottom = f.main->texto->y() + f.main->texto->boundingRect().height();
-        QCOMPARE(f.main->apoiosImg->y(), bottom + 25);
-        QCOMPARE(f.main->BarraCima->titulo->plain(), QStringLiteral("Apoios"));
+        QTextDocument apoios;
+        apoios.setHtml(Textos::txts.value(10));
+        QVERIFY(!apoios.toPlainText().isEmpty());
+        QCOMPARE(f.main->texto->plain(), apoios.toPlainText()); // read as markup, not shown as it is written
+        const QRectF ecra(0, 0, Stage::kWidth, Stage::kHeight);
+        const QRectF texto = mostrado(f.main->texto);
+        const QRectF logos = mostrado(f.main->apoiosImg);
+        QVERIFY(ecra.contains(texto) && ecra.contains(logos));
+        QVERIFY(logos.top() >= texto.bottom());
+        QCOMPARE(f.main->BarraCima->titulo->plain(), Textos::txts.value(4));
         QVERIFY(TopBar::backBut->isVisible());
     }
 };

@@ -1,5 +1,10 @@
 #include "pieces/Textos.h"
+#include "shell/UserDados.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -9,7 +14,81 @@ QList<QStringList *> listas()
     return {&Textos::txts, &Textos::nomesJogos, &Textos::txtsDiv, &Textos::txtsMaiorMenorIgual, &Textos::txtsDinheiro,
             &Textos::txtsQEscolhas, &Textos::txtsApanhaBolas, &Textos::txtsTesouro, &Textos::txtsFracoes};
 }
-const QList<int> kTamanhos{16, 10, 6, 2, 2, 6, 13, 27, 25};
+// The name of each list in a language's file, in the order of listas().
+const QStringList kChaves{"txts",          "nomesJogos",      "txtsDiv",     "txtsMaiorMenorIgual", "txtsDinheiro",
+                          "txtsQEscolhas", "txtsApanhaBolas", "txtsTesouro", "txtsFracoes"};
+
+// Every list as the language leaves it.
+QList<QStringList> textosDe(const QString &lang)
+{
+    Textos::setIdioma(lang);
+    QList<QStringList> out;
+    for (const QStringList *l : listas())
+        out << *l;
+    return out;
+}
+
+// Every list as the language's file holds it.
+QList<QStringList> ficheiroDe(const QString &lang)
+{
+    QFile file(QStringLiteral(":/texts/%1.json").arg(lang));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonObject obj = QJsonDocument::fromJson(file.readAll()).object();
+    QList<QStringList> out;
+    for (const QString &chave : kChaves)
+        out << obj.value(chave).toVariant().toStringList();
+    return out;
+}
+
+// What a translation keeps of its original: the markup, each tag with its attributes in order,
+// and the places where the code puts its arguments.
+QStringList marcas(const QString &texto)
+{
+    static const QRegularExpression marca(QStringLiteral("<[^>]*>|%\\d+"));
+    QStringList out;
+    for (const QRegularExpressionMatch &m : marca.globalMatch(texto))
+        out << m.captured();
+    return out;
+}
+
+struct Usado {
+    int lista;
+    int indice;
+    const char *onde;
+};
+
+// The entries the screens show.
+QList<Usado> usados()
+{
+    QList<Usado> out{{0, 0, "home title"},
+                     {0, 1, "version"},
+                     {0, 2, "new player"},
+                     {0, 3, "games list title"},
+                     {0, 4, "supporters"},
+                     {0, 5, "guest"},
+                     {0, 6, "level"},
+                     {0, 7, "delete question"},
+                     {0, 10, "supporters page"},
+                     {0, 14, "cannot save notice"},
+                     {0, 15, "damaged file notice"},
+                     {2, 0, "dividend"},
+                     {2, 1, "divisor"},
+                     {2, 2, "quotient"},
+                     {2, 3, "remainder"},
+                     {2, 4, "with remainder"},
+                     {3, 0, "comparison help"}};
+    for (int jogo = 0; jogo < UserDados::kJogos; ++jogo)
+        out << Usado{1, jogo, "game name"};
+    return out;
+}
+
+void cadaIdioma()
+{
+    QTest::addColumn<QString>("lang");
+    for (const QString &lang : Textos::idiomas())
+        QTest::newRow(qPrintable(lang)) << lang;
+}
 } // namespace
 
 class TestTextos : public QObject {
@@ -22,64 +101,69 @@ private Q_SLOTS:
             QVERIFY(l->isEmpty());
     }
 
-    void everyLanguageHasEveryIndex_data()
-    {
-        QTest::addColumn<QString>("lang");
-        for (const char *l : {"pt", "ptaa", "it", "en"})
-            QTest::newRow(l) << QString::fromLatin1(l);
-    }
-    void everyLanguageHasEveryIndex()
+    void eachCodeReadsItsOwnFileAsItStands_data() { cadaIdioma(); }
+    void eachCodeReadsItsOwnFileAsItStands()
     {
         QFETCH(QString, lang);
-        Textos::setIdioma(lang);
-        for (int i = 0; i < kTamanhos.size(); ++i)
-            QCOMPARE(listas()[i]->size(), kTamanhos[i]);
-        QCOMPARE(Textos::txts[8], QStringLiteral("Numbix"));
-        QCOMPARE(Textos::txtsFracoes[13], QString());
-        QCOMPARE(Textos::txts[10].count(QStringLiteral("<font color=\"#81CBF9\">")), 3);
-        for (int logo = 0; logo < 3; ++logo)
-            QVERIFY(Textos::txts[10].contains(QStringLiteral("event:logo%1").arg(logo)));
+        const QList<QStringList> ficheiro = ficheiroDe(lang);
+        QCOMPARE(ficheiro.size(), kChaves.size());
+        QCOMPARE(textosDe(lang), ficheiro);
     }
 
-    void codesChooseTheirTexts_data()
+    void anyOtherCodeReadsAsEnglish_data()
     {
         QTest::addColumn<QString>("lang");
-        QTest::addColumn<int>("list");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("pt title") << "pt" << 0 << 0 << QStringLiteral("Associação Lumera");
-        QTest::newRow("en") << "en" << 1 << 4 << QStringLiteral("Greater, smaller or equal?");
-        QTest::newRow("empty code is English") << "" << 0 << 3 << QStringLiteral("List of games");
-        QTest::newRow("unknown code is English") << "de" << 0 << 5 << QStringLiteral("Guest");
-        QTest::newRow("it") << "it" << 0 << 7
-                            << QStringLiteral("Tutti i dati per questo giocatore saranno cancellati. Sei sicuro che vuoi "
-                                              "cancellare il giocatore di nome");
-        QTest::newRow("ptaa differs") << "ptaa" << 1 << 9 << QStringLiteral("Fracções de chocolate");
-        QTest::newRow("ptaa same") << "ptaa" << 1 << 0 << QStringLiteral("Somar");
-        QTest::newRow("damaged file en") << "en" << 0 << 15
-                                         << QStringLiteral("Some of the saved progress could not be read. A copy of the "
-                                                           "damaged file was kept in:");
-        QTest::newRow("pt new orthography") << "pt" << 1 << 9 << QStringLiteral("Frações de chocolate");
-        QTest::newRow("trailing space kept") << "pt" << 4 << 1
-                                             << QStringLiteral("Clica na carteira para fazeres o pagamento e se tiveres que "
-                                                               "receber troco, usa a caixa registadora. Boas compras! ");
-        QTest::newRow("html kept") << "en" << 8 << 21
-                                   << QStringLiteral("Indicate the part of cake with chocolate as percentage.<br></br><br>"
-                                                     "Example: half the cake corresponds to 50%.</br>");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("unknown") << QStringLiteral("de");
     }
-    void codesChooseTheirTexts()
+    void anyOtherCodeReadsAsEnglish()
     {
         QFETCH(QString, lang);
-        QFETCH(int, list);
-        QFETCH(int, index);
-        QFETCH(QString, text);
+        QCOMPARE(textosDe(lang), textosDe(QStringLiteral("en")));
+    }
+
+    void everyLanguageReadsItsOwnWords()
+    {
+        const QStringList idiomas = Textos::idiomas();
+        for (int a = 0; a < idiomas.size(); ++a)
+            for (int b = a + 1; b < idiomas.size(); ++b)
+                QVERIFY2(textosDe(idiomas[a]) != textosDe(idiomas[b]), qPrintable(idiomas[a] + " " + idiomas[b]));
+    }
+
+    // A translation has every entry of the first language, empty where it is empty, with the same
+    // markup and arguments; the app's name is never translated.
+    void everyLanguageHasTheSameEntries_data() { cadaIdioma(); }
+    void everyLanguageHasTheSameEntries()
+    {
+        QFETCH(QString, lang);
+        const QList<QStringList> original = textosDe(Textos::idiomas().first());
+        const QList<QStringList> traducao = textosDe(lang);
+        QCOMPARE(traducao.size(), original.size());
+        for (int l = 0; l < original.size(); ++l) {
+            QVERIFY2(!original[l].isEmpty(), qPrintable(kChaves[l]));
+            QCOMPARE(traducao[l].size(), original[l].size());
+            for (int i = 0; i < original[l].size(); ++i) {
+                const QString onde = kChaves[l] + QLatin1Char(' ') + QString::number(i);
+                QVERIFY2(traducao[l][i].isEmpty() == original[l][i].isEmpty(), qPrintable(onde));
+                QVERIFY2(marcas(traducao[l][i]) == marcas(original[l][i]), qPrintable(onde));
+            }
+        }
+        QCOMPARE(traducao[0][8], original[0][8]);
+    }
+
+    void everyTextTheScreensShowReads_data() { cadaIdioma(); }
+    void everyTextTheScreensShowReads()
+    {
+        QFETCH(QString, lang);
         Textos::setIdioma(lang);
-        QCOMPARE(listas()[list]->at(index), text);
+        for (const Usado &u : usados())
+            QVERIFY2(!listas()[u.lista]->value(u.indice).trimmed().isEmpty(),
+                     qPrintable(QStringLiteral("%1 (%2 %3)").arg(QLatin1String(u.onde), kChaves[u.lista]).arg(u.indice)));
     }
 
     // Fragments are joined with numbers between them ("… não é 6, como indicaste, …"): a comma
     // glued to the next word shows on the screen as it stands.
-    void aCommaIsNeverGluedToTheNextWord_data() { everyLanguageHasEveryIndex_data(); }
+    void aCommaIsNeverGluedToTheNextWord_data() { cadaIdioma(); }
     void aCommaIsNeverGluedToTheNextWord()
     {
         QFETCH(QString, lang);

@@ -72,12 +72,17 @@ private Q_SLOTS:
         const qreal w = Art::bounds(QStringLiteral("topbar"), QStringLiteral("opBut")).width();
         QVERIFY(w > 50);
         QList<qreal> shown;
+        QList<qreal> linha;
         for (Button *b : {TopBar::backBut, TopBar::helpBut, TopBar::menuBut})
             if (b->isVisible()) {
-                QCOMPARE(b->y(), 40.0);
-                shown << (480 - b->x()) / w;
+                // On one line inside the bar, each a finger's target.
+                QVERIFY(bar(f)->sceneBoundingRect().contains(b->sceneBoundingRect()));
+                QVERIFY(alvoParaODedo(b));
+                linha << b->y();
+                shown << (Stage::kWidth - b->x()) / w;
             }
         QCOMPARE(shown, centres);
+        QCOMPARE(linha, QList<qreal>(linha.size(), linha.first()));
         QCOMPARE(bar(f)->titulo->plain(), QStringLiteral("T"));
         QCOMPARE(bar(f)->subTitulo->plain(), QStringLiteral("S"));
     }
@@ -205,13 +210,17 @@ private Q_SLOTS:
             f.env.clock.advance(400);
             QCOMPARE(Main::idioma, QString::fromLatin1(code));
             QCOMPARE(f.savedOnDisk().value(QStringLiteral("idioma")).toString(), QString::fromLatin1(code));
+            // The bar and the menu read in the language chosen.
+            const QString titulo = bar(f)->titulo->plain();
+            const QString apoios = menu(f)->apoios->texto->plain();
+            Textos::setIdioma(Main::idioma);
+            QCOMPARE(titulo, Textos::txts.value(0));
+            QCOMPARE(apoios, Textos::txts.value(4));
         }
         QVERIFY(!idiomas->nextBut->inputEnabled());
         QVERIFY(idiomas->prevBut->inputEnabled());
         QVERIFY(menu(f)->aberto());
         QCOMPARE(f.main->currentLabel(), QStringLiteral("Home"));
-        QCOMPARE(bar(f)->titulo->plain(), QStringLiteral("Lumera Association"));
-        QCOMPARE(menu(f)->apoios->texto->plain(), QStringLiteral("Support"));
         QCOMPARE(static_cast<BotaoGeral *>(menu(f)->child(QStringLiteral("BotaoApoios"))), menu(f)->apoios);
     }
 
@@ -230,7 +239,9 @@ private Q_SLOTS:
         f.writeDataFile(QStringLiteral(R"({"savedData": [["", ""]], "idioma": "%1", "som": false})").arg(saved).toUtf8());
         f.start();
         f.toHome();
-        QCOMPARE(bar(f)->titulo->plain(), QStringLiteral("Lumera Association"));
+        const QString titulo = bar(f)->titulo->plain();
+        Textos::setIdioma(QStringLiteral("en"));
+        QCOMPARE(titulo, Textos::txts.value(0));
         openMenu(f);
         OpcaoGeral *idiomas = menu(f)->idiomas;
         QCOMPARE(idiomas->escolha(), QStringLiteral("en"));

@@ -27,6 +27,30 @@ QRectF mostrado(const QGraphicsItem *item)
     return r;
 }
 
+bool alvoParaODedo(const QGraphicsItem *item)
+{
+    const QRectF alvo = item->sceneBoundingRect();
+    return alvo.width() >= 60 && alvo.height() >= 60;
+}
+
+QString foraDaGrelha(const QList<const QGraphicsItem *> &pecas, int porLinha)
+{
+    for (int i = 0; i < pecas.size(); ++i) {
+        const QPointF p = pecas[i]->scenePos();
+        if (i % porLinha != 0) {
+            const QPointF antes = pecas[i - 1]->scenePos();
+            if (p.y() != antes.y() || p.x() <= antes.x())
+                return QStringLiteral("%1 does not follow %2 in its row").arg(i).arg(i - 1);
+        } else if (i > 0 && (p.y() <= pecas[i - 1]->scenePos().y() || p.x() != pecas[0]->scenePos().x())) {
+            return QStringLiteral("%1 does not begin a row under the first").arg(i);
+        }
+        for (int k = i + 1; k < pecas.size(); ++k)
+            if (mostrado(pecas[i]).intersects(mostrado(pecas[k])))
+                return QStringLiteral("%1 and %2 overlap").arg(i).arg(k);
+    }
+    return {};
+}
+
 int pixelsVisiblyApart(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size())

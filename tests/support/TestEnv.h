@@ -4,8 +4,10 @@
 #include "platform/Random.h"
 #include "platform/RecordingSound.h"
 
+#include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 
 class QGraphicsItem;
 class QImage;
@@ -35,6 +37,14 @@ QPointF centre(const QGraphicsItem *item);
 
 // What a piece shows, in scene units: itself and every visible piece inside it (nothing when hidden).
 QRectF mostrado(const QGraphicsItem *item);
+
+// Whether a finger can aim at the piece: at least 60 units each way on the screen.
+bool alvoParaODedo(const QGraphicsItem *item);
+
+// What keeps pieces from standing as a grid read in order, `porLinha` to a row (each row level
+// and left to right, each next one lower and starting under the first), none over another:
+// empty when nothing does.
+QString foraDaGrelha(const QList<const QGraphicsItem *> &pecas, int porLinha);
 
 // Pixels that an eye tells apart: a piece redrawn in parts may round an edge one step off.
 int pixelsVisiblyApart(const QImage &a, const QImage &b);

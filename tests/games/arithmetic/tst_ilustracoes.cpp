@@ -21,6 +21,7 @@
 #include "support/ShellFixture.h"
 
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using namespace arithmetic;
@@ -49,6 +50,16 @@ QRectF alcance(const Clip *camada, QSizeF lado)
     return camada->mapRectToParent(caixa);
 }
 
+// A piece's own drawing on the screen, without the room left around it for outlines.
+QRectF desenho(const QGraphicsItem *peca)
+{
+    const qreal m = Art::kMargem;
+    return peca->mapRectToScene(peca->boundingRect().adjusted(m, m, -m, -m));
+}
+
+// The box `w` by `h` that a part of a picture keeps to, centred on it, in the picture's units.
+QRectF caixaDe(const QGraphicsItem *parte, qreal w, qreal h) { return parte->mapRectToParent(QRectF(-w / 2, -h / 2, w, h)); }
+
 // A basket's own drawing, without the fruit it holds, on the screen.
 QRectF desenhoDoCesto(const CestoDeFruta *c) { return c->tras->sceneBoundingRect() | c->frente->sceneBoundingRect(); }
 
@@ -70,9 +81,8 @@ void contaveis(const QList<CestoDeFruta *> &cestos, const QRectF &caixa, int por
             QVERIFY2(cesto.contains(laranja), qPrintable(QStringLiteral("orange %1 of basket %2 sticks out").arg(k).arg(i)));
             for (int m = k + 1; m < fruta.size(); ++m)
                 QVERIFY2(!laranja.intersects(fruta[m]->sceneBoundingRect()), qPrintable(QStringLiteral("oranges %1 and %2").arg(k).arg(m)));
-            const qreal margem = Art::kMargem;
-            const QRectF desenho = fruta[k]->mapRectToScene(fruta[k]->boundingRect().adjusted(margem, margem, -margem, -margem));
-            QVERIFY2(desenho.width() >= minimo, qPrintable(QStringLiteral("an orange %1 across").arg(desenho.width())));
+            const qreal largura = desenho(fruta[k]).width();
+            QVERIFY2(largura >= minimo, qPrintable(QStringLiteral("an orange %1 across").arg(largura)));
         }
     }
 }
@@ -133,21 +143,27 @@ private Q_SLOTS:
         n.config(30, 3, 1000, 1000);
         QCOMPARE(bolas(&n), 30);
         QCOMPARE(n.pos.size(), 80);
-        const QList<QPair<int, QPointF>> lugares{
-            {0, {0, 0}}, {4, {160, 0}}, {5, {0, 40}}, {7, {80, 40}}, {24, {160, 160}},
-            {25, {240, 0}}, {29, {400, 0}}, {74, {640, 160}},
-        };
-        for (const auto &[i, p] : lugares)
-            QCOMPARE(n.pos[i], p);
+        // Evenly spaced, no closer than a ball is wide; each block beside the last, its top on
+        // the same line, and further from it than a ball from the next.
+        const qreal lado = IlustracaoDeNumero::kLado * n.escalaBola;
+        const qreal passo = n.pos[1].x() - n.pos[0].x();
+        const qreal entreLinhas = n.pos[5].y() - n.pos[0].y();
+        QVERIFY(passo >= lado && entreLinhas >= lado);
+        for (int i = 1; i < n.pos.size(); ++i) {
+            const QString qual = QStringLiteral("ball %1").arg(i);
+            if (i % 5 != 0)
+                QVERIFY2(n.pos[i] == n.pos[i - 1] + QPointF(passo, 0), qPrintable(qual));
+            else if (i % 25 != 0)
+                QVERIFY2(n.pos[i] == n.pos[i - 5] + QPointF(0, entreLinhas), qPrintable(qual));
+            else
+                QVERIFY2(n.pos[i].y() == n.pos[0].y() && n.pos[i].x() - n.pos[i - 21].x() > passo, qPrintable(qual));
+        }
         for (int i = 0; i < 30; ++i) {
             Clip *bola = peca(n.camadaBolas, i);
             QCOMPARE(bola->pos(), n.pos[i]);
-            QCOMPARE(bola->scale(), 0.4);
+            QCOMPARE(bola->scale(), n.escalaBola);
             QCOMPARE(bola->currentLabel(), QStringLiteral("3"));
         }
-        // One full block and a second one with a single row of five.
-        for (int i = 25; i < 30; ++i)
-            QCOMPARE(peca(n.camadaBolas, i)->y(), 0.0);
     }
 
     void crossesTakeBallsFromTheEnd_data()
@@ -185,13 +201,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("nCruzes");
         QTest::addColumn<qreal>("escala");
         QTest::addColumn<QSizeF>("caixa");
-        QTest::addColumn<qreal>("s");
-        QTest::newRow("thirty balls") << 30 << 0 << 0.4 << QSizeF(400, 140) << 0.7;
-        QTest::newRow("a tall block in a term's box") << 25 << 0 << 0.4 << QSizeF(160, 140) << 0.7;
-        QTest::newRow("a few balls are not enlarged") << 5 << 0 << 0.4 << QSizeF(400, 140) << 1.0;
-        QTest::newRow("crosses past the balls count") << 2 << 30 << 0.4 << QSizeF(400, 140) << 0.7;
-        QTest::newRow("small balls of a product") << 100 << 0 << 0.3 << QSizeF(400, 110) << 400.0 / 910;
-        QTest::newRow("empty") << 0 << 0 << 0.4 << QSizeF(400, 140) << 1.0;
+        QTest::addColumn<bool>("encolhe");
+        QTest::newRow("thirty balls") << 30 << 0 << 0.4 << QSizeF(400, 140) << true;
+        QTest::newRow("a tall block in a term's box") << 25 << 0 << 0.4 << QSizeF(160, 140) << true;
+        QTest::newRow("a few balls are not enlarged") << 5 << 0 << 0.4 << QSizeF(400, 140) << false;
+        QTest::newRow("crosses past the balls count") << 2 << 30 << 0.4 << QSizeF(400, 140) << true;
+        QTest::newRow("small balls of a product") << 100 << 0 << 0.3 << QSizeF(400, 110) << true;
+        QTest::newRow("empty") << 0 << 0 << 0.4 << QSizeF(400, 140) << false;
     }
     void theGroupShrinksToItsBoxAndNeverGrows()
     {
@@ -199,14 +215,16 @@ private Q_SLOTS:
         QFETCH(int, nCruzes);
         QFETCH(qreal, escala);
         QFETCH(QSizeF, caixa);
-        QFETCH(qreal, s);
+        QFETCH(bool, encolhe);
         TestEnv env;
         IlustracaoDeNumero n;
         n.escalaBola = escala;
         n.config(nBolas, 2, caixa.width(), caixa.height());
         n.subtrai(nCruzes);
-        QCOMPARE(n.camadaBolas->scale(), s);
+        const qreal s = n.camadaBolas->scale();
         QCOMPARE(n.camadaCruzes->scale(), s);
+        QCOMPARE(s < 1, encolhe);
+        QVERIFY(s <= 1);
         if (nBolas + nCruzes == 0)
             return;
         const qreal lado = IlustracaoDeNumero::kLado * escala;
@@ -215,6 +233,9 @@ private Q_SLOTS:
         QVERIFY(qAbs(grupo.center().y()) < 1e-9);
         QVERIFY(grupo.width() <= caixa.width() + 1e-9);
         QVERIFY(grupo.height() <= caixa.height() + 1e-9);
+        // Shrunk no further than it must: it fills its box one way.
+        if (encolhe)
+            QVERIFY(qAbs(grupo.width() - caixa.width()) < 1e-9 || qAbs(grupo.height() - caixa.height()) < 1e-9);
     }
 
     void additionShowsTheGivenTermsAndTheChosenNumber_data()
@@ -244,8 +265,6 @@ private Q_SLOTS:
         soma.setNewIlustracao({2, 7, 9}, flags);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(bolas(partes[i]), antes[i]);
-        QCOMPARE(QSizeF(soma.A->w, soma.A->h), QSizeF(160, 140));
-        QCOMPARE(QSizeF(soma.C->w, soma.C->h), QSizeF(400, 140));
         soma.mudaNumero(escolha, indice);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(bolas(partes[i]), depois[i]);
@@ -317,7 +336,6 @@ private Q_SLOTS:
         IlustracaoMult mult;
         mult.setNewIlustracao({9, 3, 27}, {false, false, true});
         IlustracaoDeProduto *p = mult.AvezesB;
-        QCOMPARE(QSizeF(p->w, p->h), QSizeF(400, 200));
         QCOMPARE(p->cestos.size(), 9);
         QList<QPointF> sitios;
         for (CestoDeFruta *c : p->cestos) {
@@ -328,11 +346,9 @@ private Q_SLOTS:
         }
         QCOMPARE(sitios, p->arranjo.cestos);
         QCOMPARE(bolas(mult.C), 0);
-        QCOMPARE(mult.C->escalaBola, 0.3);
         mult.mudaNumero(26, 2);
         QCOMPARE(bolas(mult.C), 26);
         QCOMPARE(peca(mult.C->camadaBolas, 0)->currentLabel(), QStringLiteral("6"));
-        QCOMPARE(QSizeF(mult.C->w, mult.C->h), QSizeF(400, 110));
         // The same sentence again looks the same: nothing in the picture is left to chance.
         mult.setNewIlustracao({9, 3, 27}, {false, false, true});
         for (int i = 0; i < 9; ++i)
@@ -361,26 +377,32 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("porLinha");
-        QTest::addColumn<QList<QPointF>>("lugares");
-        QTest::newRow("fewer than five") << 3 << 5 << QList<QPointF>{{-1, -0.25}, {0, -0.25}, {1, -0.25}};
-        QTest::newRow("a second row begun")
-            << 7 << 5
-            << QList<QPointF>{{-2, -0.25}, {-1, -0.25}, {0, -0.25}, {1, -0.25}, {2, -0.25}, {-2, -1.25}, {-1, -1.25}};
-        QTest::newRow("two fives to a row, a little apart")
-            << 12 << 10
-            << QList<QPointF>{{-4.7, -0.25}, {-3.7, -0.25}, {-2.7, -0.25}, {-1.7, -0.25}, {-0.7, -0.25}, {0.7, -0.25},
-                              {1.7, -0.25},  {2.7, -0.25},  {3.7, -0.25},  {4.7, -0.25},  {-4.7, -1.25}, {-3.7, -1.25}};
-        QTest::newRow("empty") << 0 << 5 << QList<QPointF>{};
+        QTest::newRow("fewer than five") << 3 << 5;
+        QTest::newRow("a second row begun") << 7 << 5;
+        QTest::newRow("two fives to a row") << 12 << 10;
+        QTest::newRow("empty") << 0 << 5;
     }
     void orangesStandInRowsOfFiveFromTheBottom()
     {
         QFETCH(int, n);
         QFETCH(int, porLinha);
-        QFETCH(QList<QPointF>, lugares);
+        // In places, one to an orange: the first row centred and sunk behind the rim, each next
+        // row a place higher over the same columns, the fives of a row a little apart.
         const QList<QPointF> dados = Cestos::lugares(n, porLinha);
-        QCOMPARE(dados.size(), lugares.size());
-        for (int i = 0; i < dados.size(); ++i)
-            QVERIFY2((dados[i] - lugares[i]).manhattanLength() < 1e-9, qPrintable(QString::number(i)));
+        QCOMPARE(dados.size(), n);
+        for (int i = 0; i < n; ++i) {
+            const QString qual = QString::number(i);
+            if (i >= porLinha)
+                QVERIFY2((dados[i] - dados[i - porLinha] - QPointF(0, -1)).manhattanLength() < 1e-9, qPrintable(qual));
+            else if (i % 5 != 0)
+                QVERIFY2((dados[i] - dados[i - 1] - QPointF(1, 0)).manhattanLength() < 1e-9, qPrintable(qual));
+            else if (i > 0)
+                QVERIFY2(dados[i].y() == dados[i - 1].y() && dados[i].x() - dados[i - 1].x() > 1, qPrintable(qual));
+        }
+        if (n > 0) {
+            QVERIFY(qAbs(dados.first().x() + dados[qMin(n, porLinha) - 1].x()) < 1e-9);
+            QVERIFY(dados.first().y() < 0 && dados.first().y() > -0.5);
+        }
 
         TestEnv env;
         CestoDeFruta cesto(CestoDeFruta::Fruta::Bola);
@@ -469,22 +491,28 @@ private Q_SLOTS:
         QCOMPARE(d->laranjasPorLinha, porLinha);
         QCOMPARE(d->laranjas.size(), dividendo);
         QCOMPARE(d->cestos.size(), divisor);
-        const qreal lado = 54 * 450.0 / 700;
-        const int ultima = dividendo - 1;
-        QCOMPARE(d->laranjas[ultima]->pos(),
-                 QPointF(lado / 2 + 35 * (ultima % porLinha), lado / 2 + 35 * (ultima / porLinha)));
-        QCOMPARE(d->laranjas[ultima]->scale(), 450.0 / 700);
+        // The heap in rows of that many, evenly spaced and no closer than an orange is wide.
+        const qreal lado = IlustracaoDeDivisao::kLadoLaranja * d->escalaLaranja;
+        const qreal passo = d->laranjas[1]->x() - d->laranjas[0]->x();
+        const qreal entreLinhas = d->laranjas[porLinha]->y() - d->laranjas[0]->y(); // every heap here has a second row
+        QVERIFY(passo >= lado && entreLinhas >= lado);
+        for (int i = 1; i < dividendo; ++i) {
+            const QPointF antes = d->laranjas[i % porLinha ? i - 1 : i - porLinha]->pos();
+            const QPointF esperado = antes + (i % porLinha ? QPointF(passo, 0) : QPointF(0, entreLinhas));
+            QVERIFY2(d->laranjas[i]->pos() == esperado, qPrintable(QStringLiteral("orange %1").arg(i)));
+            QCOMPARE(d->laranjas[i]->scale(), d->laranjas[0]->scale());
+        }
         for (int i = 0; i < divisor; ++i) {
             QCOMPARE(d->cestos[i]->pos(), d->arranjo.cestos[i]);
             QCOMPARE(d->cestos[i]->scale(), d->arranjo.passo);
         }
-        // Empty baskets, laid out in the lower half.
-        contaveis(d->cestos, d->camadaCestos->mapRectToScene(QRectF(-225, -125 / 2.0, 450, 125)), 0, 0);
+        // The heap in the middle of the upper half of the picture's box, the empty baskets in the lower half.
+        const QRectF caixa(-d->w / 2, -d->h / 2, d->w, d->h);
+        const QRectF cima = caixa.adjusted(0, 0, 0, -d->h / 2);
         const QRectF monte = alcance(d->camadaLaranjas, {lado, lado});
-        QCOMPARE(monte.center(), QPointF(0, -250 / 4.0));
-        QVERIFY(monte.width() <= 450 + 1e-9);
-        QVERIFY(monte.height() <= 125 + 1e-9);
-        QCOMPARE(d->camadaCestos->pos(), QPointF(0, 250 / 4.0));
+        QVERIFY(cima.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(monte));
+        QVERIFY((monte.center() - cima.center()).manhattanLength() < 1e-9);
+        contaveis(d->cestos, d->mapRectToScene(caixa.adjusted(0, d->h / 2, 0, 0)), 0, 0);
     }
 
     void divisionSharesTheHeapIntoTheBaskets_data()
@@ -598,6 +626,40 @@ private Q_SLOTS:
                         QFAIL(qPrintable(QStringLiteral("%1 / %2, %3 each").arg(dividendo).arg(divisor).arg(q)));
                 }
             }
+    }
+
+    // Each part of a picture keeps to a box inside one of its panels, the boxes apart.
+    void everyPartKeepsToItsPanel_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        for (const char *tipo : {"soma", "subt", "mult", "div"})
+            QTest::newRow(tipo) << QString::fromLatin1(tipo);
+    }
+    void everyPartKeepsToItsPanel()
+    {
+        QFETCH(QString, tipo);
+        TestEnv env;
+        const std::unique_ptr<Ilustracao> ilustracao = nova(tipo);
+        ilustracao->setNewIlustracao({12, 3, 4, 0}, {false, false, true, true});
+        QList<QRectF> caixas;
+        QList<QRectF> paineis;
+        for (QGraphicsItem *parte : ilustracao->childItems()) {
+            if (const auto *n = dynamic_cast<IlustracaoDeNumero *>(parte))
+                caixas << caixaDe(n, n->w, n->h);
+            else if (const auto *p = dynamic_cast<IlustracaoDeProduto *>(parte))
+                caixas << caixaDe(p, p->w, p->h);
+            else if (const auto *d = dynamic_cast<IlustracaoDeDivisao *>(parte))
+                caixas << caixaDe(d, d->w, d->h);
+            else if (dynamic_cast<Button *>(parte))
+                paineis << parte->mapRectToParent(parte->boundingRect());
+        }
+        QVERIFY(!caixas.isEmpty() && !paineis.isEmpty());
+        for (int i = 0; i < caixas.size(); ++i) {
+            QVERIFY2(std::any_of(paineis.begin(), paineis.end(), [&](const QRectF &p) { return p.contains(caixas[i]); }),
+                     qPrintable(QStringLiteral("part %1").arg(i)));
+            for (int k = i + 1; k < caixas.size(); ++k)
+                QVERIFY2(!caixas[i].intersects(caixas[k]), qPrintable(QStringLiteral("parts %1 and %2").arg(i).arg(k)));
+        }
     }
 
     void panelsFadeAndSignsShowAsThePictureShows_data()
