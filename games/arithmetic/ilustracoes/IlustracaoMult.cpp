@@ -7,13 +7,13 @@
 namespace arithmetic {
 
 namespace {
-constexpr qreal kCestosW = 400, kCestosH = 200;
-constexpr qreal kProdutoW = 400, kProdutoH = 110;
+constexpr qreal kCestosW = 400, kCestosH = 196;
+constexpr qreal kProdutoW = 400, kProdutoH = 106;
 constexpr int kCorProduto = 6;
 // The baskets' box stands in the middle of its panel; the sign must stay clear of the product's
 // balls, so their row is set below the middle of its panel.
 constexpr qreal kCestosY = -75;
-constexpr qreal kIgualY = 55;
+constexpr qreal kIgualY = 54;
 constexpr qreal kProdutoY = 138;
 }
 

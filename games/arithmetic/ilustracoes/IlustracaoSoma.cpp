@@ -6,8 +6,9 @@
 namespace arithmetic {
 
 namespace {
-constexpr qreal kTermoW = 160, kTermoH = 140;
-constexpr qreal kSomaW = 400, kSomaH = 140;
+// The boxes stop short of the middle row, where the equals sign stands between them.
+constexpr qreal kTermoW = 160, kTermoH = 118;
+constexpr qreal kSomaW = 400, kSomaH = 118;
 constexpr qreal kLinha = 90; // the two rows stand this far above and below the origin
 }
 

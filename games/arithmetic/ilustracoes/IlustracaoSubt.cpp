@@ -6,7 +6,8 @@
 namespace arithmetic {
 
 namespace {
-constexpr qreal kCaixaW = 400, kCaixaH = 140;
+// The boxes stop short of the middle row, where the equals sign stands between them.
+constexpr qreal kCaixaW = 400, kCaixaH = 118;
 constexpr qreal kLinha = 90;
 }
 

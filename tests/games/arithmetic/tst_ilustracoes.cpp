@@ -643,6 +643,7 @@ private Q_SLOTS:
         ilustracao->setNewIlustracao({12, 3, 4, 0}, {false, false, true, true});
         QList<QRectF> caixas;
         QList<QRectF> paineis;
+        QList<QRectF> sinais;
         for (QGraphicsItem *parte : ilustracao->childItems()) {
             if (const auto *n = dynamic_cast<IlustracaoDeNumero *>(parte))
                 caixas << caixaDe(n, n->w, n->h);
@@ -652,8 +653,14 @@ private Q_SLOTS:
                 caixas << caixaDe(d, d->w, d->h);
             else if (dynamic_cast<Button *>(parte))
                 paineis << parte->mapRectToParent(parte->boundingRect());
+            else if (dynamic_cast<Sinal *>(parte) && parte->isVisible())
+                sinais << parte->mapRectToParent(parte->boundingRect());
         }
         QVERIFY(!caixas.isEmpty() && !paineis.isEmpty());
+        // The signs stand between the parts, clear of every ball and orange.
+        for (const QRectF &sinal : std::as_const(sinais))
+            for (const QRectF &caixa : std::as_const(caixas))
+                QVERIFY2(!sinal.intersects(caixa), "a sign over a part");
         for (int i = 0; i < caixas.size(); ++i) {
             QVERIFY2(std::any_of(paineis.begin(), paineis.end(), [&](const QRectF &p) { return p.contains(caixas[i]); }),
                      qPrintable(QStringLiteral("part %1").arg(i)));
