@@ -22,8 +22,12 @@ void Rota::espera(int ms) const
 
 void Rota::listaDeJogos(int jogador) const
 {
-    while (Main::caminho.size() > 1)
+    const bool jaNaLista = Main::userSelected == jogador && Main::caminho.size() > 1 &&
+                           Main::caminho[1].label == QStringLiteral("Games");
+    while (Main::caminho.size() > (jaNaLista ? 2 : 1))
         Main::backStep();
+    if (jaNaLista)
+        return;
     Main::userSelected = jogador;
     Main::caminho.push_back({Main::mainMovie, QStringLiteral("Games")});
     Main::mainMovie->gotoAndStop(QStringLiteral("Games"));

@@ -16,8 +16,9 @@ public:
 
     // Lets `ms` pass, then deletes what was taken off the screen meanwhile.
     void espera(int ms) const;
-    // Back along the path to the home screen, then into the games list of the player at
-    // `jogador` in Main::listaUsers, where that player's card leads.
+    // The games list of the player at `jogador` in Main::listaUsers: back along the path to it,
+    // or, from another player's, back to the home screen and in again as that player's card
+    // leads.
     void listaDeJogos(int jogador) const;
     // Touches the tile of game `jogo` on the games list and waits for its level chooser; null
     // when no module was made for that game.
