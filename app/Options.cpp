@@ -10,7 +10,7 @@ Options Options::parse(const QStringList &arguments)
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &a = arguments[i];
         // An empty value would quietly mean the default: the app data folder for --data-dir, the
-        // whole app for --game, and a gallery that renders nowhere.
+        // whole app for --game.
         auto value = [&](const char *what) -> std::optional<QString> {
             if (i + 1 < arguments.size() && !arguments[i + 1].isEmpty())
                 return arguments[++i];
@@ -22,9 +22,6 @@ Options Options::parse(const QStringList &arguments)
         } else if (a == QLatin1String("--data-dir")) {
             if (auto v = value("a folder"))
                 o.dataDir = *v;
-        } else if (a == QLatin1String("--gallery")) {
-            if (auto v = value("a folder"))
-                o.galleryDir = *v;
         } else if (a == QLatin1String("--game")) {
             if (auto v = value("a game module's name"))
                 o.game = *v;
@@ -56,7 +53,6 @@ QString Options::usage()
         "  --data-dir DIR    keep the players' progress in DIR/NumbixData.json\n"
         "                    (default: the app data folder, e.g. ~/.local/share/Numbix/Numbix)\n"
         "  --seed N          seed every random draw with N, to replay a run exactly\n"
-        "  --gallery DIR     render every screen as a 960x1600 PNG into DIR and exit\n"
         "  --game NAME       play one game module alone, without the players, on its sample\n"
         "                    progress (NAME as in the games table, e.g. Soma)\n"
         "\n"

@@ -8,7 +8,6 @@
 struct Options {
     QString dataDir;              // where NumbixData.json lives; empty for the app data folder
     std::optional<quint64> seed;  // the seed of every draw; none draws one from the clock
-    QString galleryDir;           // render every screen into this folder and exit
     QString game;                 // run this game module alone
     bool help = false;
     QString error;                // why the command line was refused

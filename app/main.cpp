@@ -1,4 +1,3 @@
-#include "app/Gallery.h"
 #include "app/Jogos.h"
 #include "app/JogoSozinho.h"
 #include "app/Options.h"
@@ -59,9 +58,9 @@ int main(int argc, char *argv[])
     }
     QApplication::setApplicationName(QStringLiteral("Numbix"));
     QApplication::setOrganizationName(QStringLiteral("Numbix"));
-    // The gallery and a game alone save nothing: only the whole app needs its folder, and only
-    // one of it may write there.
-    const bool wholeApp = options.galleryDir.isEmpty() && options.game.isEmpty();
+    // A game alone saves nothing: only the whole app needs its folder, and only one of it may
+    // write there.
+    const bool wholeApp = options.game.isEmpty();
     const QString dataDir = options.dataDir.isEmpty() ? Store::defaultDir() : options.dataDir;
     std::optional<UmaJanela> umaJanela;
     if (wholeApp) {
@@ -75,14 +74,9 @@ int main(int argc, char *argv[])
             return umaJanela->chamaPrimeira();
         }
     }
-    // The gallery draws off screen, so that it runs where there is no display at all.
-    if (!options.galleryDir.isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
 
     Numbix::prepareApplication();
-    if (!options.galleryDir.isEmpty())
-        return Gallery::run(options.galleryDir, options.seed.value_or(1));
 
     QtScheduler scheduler;
     // A run drawn from the clock says its seed, so that it can be replayed with --seed.

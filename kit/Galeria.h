@@ -10,8 +10,9 @@ class Galeria {
 public:
     virtual ~Galeria() = default;
 
-    // The game's level chooser (level 0) or one of its levels being played, opened from the games
-    // list of a player well on the way through it.
+    // The game's level chooser (level 0) or one of its levels just started, opened as a child
+    // opens it from the games list of a player well on the way through it, to whom every level
+    // is open.
     virtual JogoBase *abre(int nivel) = 0;
     virtual void espera(int ms) = 0;
     // The window as it stands, in a picture named after the module and `nome`.

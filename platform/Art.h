@@ -9,9 +9,10 @@
 class QPainter;
 class QSvgRenderer;
 
-// The SVG artwork by name: assets/art/<file>.svg, one shared renderer per file. A picture
-// or a clip state is a top-level element id, drawn in the file's own units, whose origin
-// is the piece's registration point.
+// The SVG artwork by name: <file>.svg from assets/art/ or from a game's own art/ folder, both
+// compiled in under :/art/, one shared renderer per file. A picture or a clip state is a
+// top-level element id, drawn in the file's own units, whose origin is the piece's
+// registration point.
 class Art {
 public:
     static QSvgRenderer *renderer(const QString &file);

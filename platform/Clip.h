@@ -25,7 +25,7 @@ public:
     void addLabel(const QString &label, int frame);
     int frameOf(const QString &label) const { return m_labels.value(label, 0); }
     QString currentLabel() const;
-    // The frame's look: element `ids[frame - 1]` of assets/art/<file>.svg (an empty id draws nothing).
+    // The frame's look: element `ids[frame - 1]` of the art file <file>.svg (an empty id draws nothing).
     void setLook(const QString &file, const QStringList &ids);
     void setLook(const QString &file, const QString &id) { setLook(file, QStringList{id}); }
     QString lookId() const;

@@ -1,5 +1,6 @@
 #include "arithmetic/Registo.h"
 
+#include "arithmetic/Galeria.h"
 #include "arithmetic/JogoAritmetico.h"
 
 namespace arithmetic {
@@ -15,7 +16,7 @@ Descritor descritor(Aritmetica::Operacao op)
 
 ModuloDeJogo modulo(Aritmetica::Operacao op)
 {
-    return {descritor(op), [op] { return new JogoAritmetico(op); }, {}};
+    return {descritor(op), [op] { return new JogoAritmetico(op); }, [op](Galeria &galeria) { fotos(op, galeria); }};
 }
 
 } // namespace arithmetic

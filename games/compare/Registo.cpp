@@ -1,5 +1,6 @@
 #include "compare/Registo.h"
 
+#include "compare/Galeria.h"
 #include "compare/MaiorMenorIgual.h"
 #include "compare/RegrasCompara.h"
 
@@ -15,7 +16,7 @@ Descritor descritor()
 
 ModuloDeJogo modulo()
 {
-    return {descritor(), [] { return new MaiorMenorIgual; }, {}};
+    return {descritor(), [] { return new MaiorMenorIgual; }, fotos};
 }
 
 } // namespace compare

@@ -1,3 +1,6 @@
+#include "app/Jogos.h"
+#include "kit/Registo.h"
+
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -14,7 +17,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QProcess p;
-        p.start(QStringLiteral(NUMBIX_APP), {QStringLiteral("--gallery"), dir.path()});
+        p.start(QStringLiteral(NUMBIX_GALLERY), {dir.path()});
         QVERIFY(p.waitForFinished(120000));
         const QString errors = QString::fromUtf8(p.readAllStandardError());
         QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(errors));
@@ -26,11 +29,20 @@ private Q_SLOTS:
                                  "games-list-new-player.png", "games-list.png", "level-chooser.png",
                                  "level-chooser-new-player.png", "playing.png", "result-0.png", "result-4.png",
                                  "result-trophy.png", "balloons.png", "confetti.png", "message-window.png",
-                                 "addition-help.png", "subtraction-boards.png", "multiplication-help.png",
-                                 "division-boards.png", "division-remainder.png", "choice-window.png", "boards-removed.png",
-                                 "compare-level-1.png", "compare-signs.png", "compare-wrong.png", "compare-measures.png",
-                                 "help-window.png"})
+                                 "Soma-help.png", "Subt-boards.png", "Mult-help.png",
+                                 "Div-boards.png", "Div-remainder.png", "Div-choice-window.png", "Div-boards-removed.png",
+                                 "MaiorMenorIgual-level-1.png", "MaiorMenorIgual-signs.png", "MaiorMenorIgual-wrong.png",
+                                 "MaiorMenorIgual-measures.png", "help-window.png"})
             QVERIFY2(shots.contains(QLatin1String(name)), name);
+        // Every game registered brings shots of its own.
+        QVERIFY(registaJogos().isEmpty());
+        const QList<ModuloDeJogo> modulos = Registo::modulos();
+        QVERIFY(!modulos.isEmpty());
+        for (const ModuloDeJogo &modulo : modulos) {
+            const QString nome = modulo.descritor.nome;
+            QVERIFY2(!QDir(dir.path()).entryList({nome + QStringLiteral("-*.png")}).isEmpty(), qPrintable(nome));
+        }
+        Registo::limpa();
         for (const QString &shot : shots) {
             const QImage image(QDir(dir.path()).filePath(shot));
             QCOMPARE(image.size(), QSize(960, 1600));

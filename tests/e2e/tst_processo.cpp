@@ -140,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
         const QString out = QString::fromUtf8(p.readAllStandardOutput());
-        for (const char *option : {"--help", "--data-dir DIR", "--seed N", "--gallery DIR", "--game NAME"})
+        for (const char *option : {"--help", "--data-dir DIR", "--seed N", "--game NAME"})
             QVERIFY2(out.contains(QLatin1String(option)), option);
     }
 
@@ -219,8 +219,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
         const QString file = QStringLiteral("FILE");
-        QTest::newRow("empty gallery folder") << QStringList{QStringLiteral("--gallery"), QString()}
-                                              << QStringLiteral("--gallery needs a folder");
+        // The gallery is a tool of its own, not an option of the app.
+        QTest::newRow("gallery") << QStringList{QStringLiteral("--gallery"), QStringLiteral("shots")}
+                                 << QStringLiteral("Unknown option --gallery");
         QTest::newRow("empty game name") << QStringList{QStringLiteral("--game"), QString()}
                                          << QStringLiteral("--game needs a game module's name");
         QTest::newRow("empty data folder") << QStringList{QStringLiteral("--data-dir"), QString()}

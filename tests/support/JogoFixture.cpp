@@ -1,12 +1,6 @@
 #include "support/JogoFixture.h"
 
-#include "kit/LevelChooser.h"
-#include "kit/NivelItem.h"
 #include "kit/Registo.h"
-#include "platform/Button.h"
-#include "platform/Procura.h"
-
-#include <QGraphicsScene>
 
 JogoFixture::JogoFixture(const QList<int> &pontos)
 {
@@ -25,21 +19,11 @@ JogoFixture::~JogoFixture() { Registo::limpa(); }
 
 JogoDeTeste *JogoFixture::abreJogo()
 {
-    Main::userSelected = 1;
-    Main::caminho.push_back({main, QStringLiteral("Games")});
-    main->gotoAndStop(QStringLiteral("Games"));
-    Main::GameNumb = 0;
-    main->gotoAndStop(QStringLiteral("Jogar"));
-    env.clock.advance(1000);
-    jogo = static_cast<JogoDeTeste *>(main->loaders[0].data());
+    jogo = static_cast<JogoDeTeste *>(rota().abre(1, 0));
     return jogo;
 }
 
-void JogoFixture::escolheNivel(int nivel)
-{
-    if (LevelChooser *chooser = procura<LevelChooser>(main->scene()))
-        Toque::click(stage.get(), chooser->niveis.value(nivel - 1)->but);
-}
+void JogoFixture::escolheNivel(int nivel) { rota().escolheNivel(jogo, nivel); }
 
 QStringList JogoFixture::caminho() const
 {

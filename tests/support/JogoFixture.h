@@ -11,7 +11,7 @@ struct JogoFixture : ShellFixture {
     explicit JogoFixture(const QList<int> &pontos = {0, 0, 0, 0, 0, 0, 0, 0});
     ~JogoFixture();
 
-    // Enters the game from the games list and waits until its level chooser shows.
+    // Enters the game from the player's games list and waits until its level chooser shows.
     JogoDeTeste *abreJogo();
     // Touches the tile of a level.
     void escolheNivel(int nivel);

@@ -3,6 +3,7 @@
 #include "platform/Stage.h"
 #include "platform/Store.h"
 #include "shell/Main.h"
+#include "support/Rota.h"
 #include "support/TestEnv.h"
 
 #include <QJsonObject>
@@ -23,6 +24,8 @@ struct ShellFixture {
     void restart();
     // Plays the start-up animation and the transition through to the home screen.
     void toHome();
+    // The way into a game on this stage, as a child takes it.
+    Rota rota() { return {env.clock, stage.get()}; }
     QString dataFile() const;
     void writeDataFile(const QByteArray &bytes) const;
     QByteArray readDataFile() const;

@@ -2,8 +2,8 @@
 
 #include "arithmetic/ilustracoes/Ilustracao.h"
 #include "arithmetic/JogoAritmetico.h"
+#include "bench/ClockedApp.h"
 #include "bench/Figures.h"
-#include "bench/Route.h"
 #include "kit/CelebracaoMovie.h"
 #include "pieces/AnimacaoAjuda.h"
 #include "pieces/Cortina.h"
@@ -20,7 +20,6 @@ namespace {
 
 constexpr double kFrameBudgetMs = 16;
 constexpr int kStillFrames = 20;
-constexpr int kSoma = 0, kMult = 2, kDiv = 3, kCompara = 4;
 
 // Paints the whole window into an image of its size, the way the view paints a frame, and
 // says how much CPU that took.
@@ -40,6 +39,14 @@ private:
     Stage &m_stage;
     QImage m_image;
 };
+
+// The first level of the module `name`, entered from the games list of the first player.
+JogoBase *playFirstLevel(ClockedApp &c, const QString &name)
+{
+    JogoBase *jogo = c.rota.abre(1, placeOf(name));
+    c.playLevel(jogo, 1);
+    return jogo;
+}
 
 // A screen where nothing moves: the same picture painted again and again.
 Figure still(const QString &what, Camera &camera)
@@ -81,7 +88,7 @@ Figure shower(const QString &what, ClockedApp &c, Camera &camera, const QList<Ce
     Figure f{what, QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
     int peak = 0;
     for (int t = 0; t < 15000; t += Scheduler::kFrameMs) {
-        c.route.wait(Scheduler::kFrameMs);
+        c.rota.espera(Scheduler::kFrameMs);
         int inFlight = 0;
         for (const CelebracaoMovie *s : showers)
             inFlight += s->emVoo();
@@ -96,10 +103,9 @@ Figure shower(const QString &what, ClockedApp &c, Camera &camera, const QList<Ce
 
 void result(const Bench &b, ClockedApp &c, Camera &camera)
 {
-    JogoBase *jogo = c.route.openGame(kSoma);
-    c.route.playLevel(jogo, 1);
+    JogoBase *jogo = playFirstLevel(c, QStringLiteral("Soma"));
     const int nivel = CelebracaoMovie::kMaxConfetis / 15;
-    CelebracaoMovie *festejos = c.route.finishLevel(jogo, nivel);
+    CelebracaoMovie *festejos = finishLevel(jogo, nivel);
     b.report.add(shower(QStringLiteral("result screen, one shower of %1 confetti, at its fullest").arg(CelebracaoMovie::kMaxConfetis),
                         c, camera, {festejos}, 55));
     // One shower never has all its pieces on the screen at once; three together do.
@@ -111,27 +117,21 @@ void result(const Bench &b, ClockedApp &c, Camera &camera)
     }
     b.report.add(shower(QStringLiteral("result screen, %1 confetti in flight").arg(CelebracaoMovie::kMaxConfetis), c, camera,
                         showers, CelebracaoMovie::kMaxConfetis));
-    c.route.back();
-    c.route.back();
 }
 
 void multiplication(const Bench &b, ClockedApp &c, Camera &camera)
 {
-    auto *jogo = static_cast<JogoAritmetico *>(c.route.openGame(kMult));
-    c.route.playLevel(jogo, 1);
+    auto *jogo = static_cast<JogoAritmetico *>(playFirstLevel(c, QStringLiteral("Mult")));
     // The fullest picture there is: nine baskets, and 25 oranges chosen for each.
     jogo->ilustracao->setNewIlustracao({9, 25, 225}, {false, true, false});
     jogo->ilustracao->mudaNumero(25, 1);
     b.report.add(still(QStringLiteral("multiplication picture, 9 baskets of 25 oranges"), camera));
-    c.route.back();
-    c.route.back();
 }
 
 void division(const Bench &b, ClockedApp &c, Camera &camera)
 {
-    auto *jogo = static_cast<JogoAritmetico *>(c.route.openGame(kDiv));
     // The first level shows the picture without boards over it.
-    c.route.playLevel(jogo, 1);
+    auto *jogo = static_cast<JogoAritmetico *>(playFirstLevel(c, QStringLiteral("Div")));
     jogo->ilustracao->setNewIlustracao({100, 5, 20, 0}, {false, false, true, false});
     b.report.add(still(QStringLiteral("division picture, 100 oranges"), camera));
     jogo->ilustracao->mudaNumero(20, 2);
@@ -142,20 +142,15 @@ void division(const Bench &b, ClockedApp &c, Camera &camera)
     auto *ajuda = new HelpMovieWindow({}, cortina);
     ajuda->setPos(240, 400);
     ajuda->setAnimacao(new AnimacaoAjuda(30));
-    c.route.wait(400);
+    c.rota.espera(400);
     b.report.add(still(QStringLiteral("help animation window over the division game"), camera));
-    c.route.back();
-    c.route.back();
 }
 
 void comparison(const Bench &b, ClockedApp &c, Camera &camera)
 {
-    JogoBase *jogo = c.route.openGame(kCompara);
     // Its first level opens with the game's help in a window.
-    c.route.playLevel(jogo, 1);
+    playFirstLevel(c, QStringLiteral("MaiorMenorIgual"));
     b.report.add(still(QStringLiteral("help window over the comparison game"), camera));
-    c.route.back();
-    c.route.back();
 }
 
 }
@@ -167,24 +162,21 @@ void benchFrames(const Bench &b)
     {
         ClockedApp crowded(sound, 1000);
         Camera camera(crowded.app.stage);
-        crowded.route.toHome();
+        crowded.toHome();
         b.report.add(still(QStringLiteral("home screen, 1000 players"), camera));
         b.report.add(swipe(QStringLiteral("home screen, 1000 players, the strip following a swipe"), crowded.app.stage, camera));
     }
     ClockedApp c(sound);
     Camera camera(c.app.stage);
-    c.route.toHome();
+    c.toHome();
     b.report.add(still(QStringLiteral("home screen"), camera));
-    c.route.toGamesList(1);
+    c.rota.listaDeJogos(1);
+    c.rota.espera(Rota::kAssenta);
     b.report.add(still(QStringLiteral("games list"), camera));
-    c.route.openGame(kSoma);
+    c.rota.abre(1, placeOf(QStringLiteral("Soma")));
     b.report.add(still(QStringLiteral("level chooser"), camera));
-    c.route.back();
     result(b, c, camera);
-    c.route.toGamesList(1);
     multiplication(b, c, camera);
-    c.route.toGamesList(1);
     division(b, c, camera);
-    c.route.toGamesList(1);
     comparison(b, c, camera);
 }

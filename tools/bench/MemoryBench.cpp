@@ -1,11 +1,11 @@
 #include "bench/Benches.h"
 
+#include "bench/ClockedApp.h"
 #include "bench/Figures.h"
-#include "bench/Route.h"
 #include "kit/JogoBase.h"
+#include "kit/Registo.h"
 #include "pieces/Sons.h"
 #include "platform/MixerSound.h"
-#include "shell/Main.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -46,20 +46,20 @@ void visit(ClockedApp &c, JogoBase *jogo)
     jogo->gotoAndStop(QStringLiteral("inicio"));
     paint(c);
     for (int nivel = 1; nivel <= jogo->nNiveis(); ++nivel) {
-        c.route.playLevel(jogo, nivel);
+        c.playLevel(jogo, nivel);
         for (int frame = 0; frame < 3; ++frame) {
-            c.route.wait(500);
+            c.rota.espera(500);
             paint(c);
         }
-        c.route.back();
+        c.rota.atras();
     }
-    c.route.playLevel(jogo, jogo->nNiveis());
-    c.route.finishLevel(jogo, jogo->nNiveis());
+    c.playLevel(jogo, jogo->nNiveis());
+    finishLevel(jogo, jogo->nNiveis());
     for (int t = 0; t < 6000; t += 100) {
-        c.route.wait(100);
+        c.rota.espera(100);
         paint(c);
     }
-    c.route.back();
+    c.rota.atras();
 }
 
 }
@@ -69,17 +69,19 @@ int memoryWalk()
     MixerSound sound;
     ClockedApp c(sound);
     sound.preload(Sons::efeitos());
-    c.route.toHome();
+    c.toHome();
     letSoundWork(5000);
     paint(c);
     printMemory("home");
-    for (int jogo = 0; jogo < int(Main::GamesFiles.size()); ++jogo) {
-        c.route.toGamesList(1);
+    for (const ModuloDeJogo &modulo : Registo::modulos()) {
+        c.rota.listaDeJogos(1);
+        c.rota.espera(Rota::kAssenta);
         paint(c);
-        if (JogoBase *j = c.route.openGame(jogo))
+        if (JogoBase *j = c.rota.abreJogo(modulo.descritor.jogo))
             visit(c, j);
     }
-    c.route.toGamesList(1);
+    c.rota.listaDeJogos(1);
+    c.rota.espera(Rota::kAssenta);
     paint(c);
     letSoundWork(1000);
     printMemory("games");

@@ -1,8 +1,8 @@
 #include "bench/Benches.h"
 
+#include "bench/ClockedApp.h"
 #include "bench/Figures.h"
 #include "bench/Players.h"
-#include "bench/Route.h"
 #include "platform/RecordingSound.h"
 #include "shell/Main.h"
 
@@ -48,7 +48,7 @@ void benchStore(const Bench &b)
     Figure home{QStringLiteral("home screen made for every player"), QStringLiteral("ms"), {}, {}, {}};
     for (int run = 0; run < b.runs; ++run) {
         home.samples.push_back(timed([&] { c.app.main->gotoAndStop(QStringLiteral("Home")); }));
-        c.route.wait(1000);
+        c.rota.espera(1000);
     }
     save.note = QStringLiteral("%1 players, %2 KiB").arg(Main::listaUsers.size()).arg(QFileInfo(store.filePath()).size() / 1024);
     for (Figure *f : {&save, &flush, &open, &load, &home})

@@ -11,12 +11,9 @@
 #include "arithmetic/ilustracoes/ParteDeCesto.h"
 #include "arithmetic/ilustracoes/Sinal.h"
 #include "arithmetic/JogoAritmetico.h"
-#include "kit/LevelChooser.h"
-#include "kit/NivelItem.h"
 #include "kit/Registo.h"
 #include "platform/Art.h"
 #include "platform/Button.h"
-#include "platform/Procura.h"
 #include "shell/Modulos.h"
 #include "support/ShellFixture.h"
 
@@ -106,13 +103,7 @@ struct NoEcra : ShellFixture {
         registaJogos();
         start();
         toHome();
-        Main::caminho.push_back({main, QStringLiteral("Games")});
-        main->gotoAndStop(QStringLiteral("Games"));
-        Main::GameNumb = int(QStringList{"Soma", "Subt", "Mult", "Div"}.indexOf(nome));
-        main->gotoAndStop(QStringLiteral("Jogar"));
-        env.clock.advance(1000);
-        jogo = static_cast<JogoAritmetico *>(main->loaders[size_t(Main::GameNumb)].data());
-        Toque::click(stage.get(), procura<LevelChooser>(jogo)->niveis[0]->but);
+        jogo = static_cast<JogoAritmetico *>(rota().abre(0, int(QStringList{"Soma", "Subt", "Mult", "Div"}.indexOf(nome)), 1));
         env.clock.advance(1500);
     }
     ~NoEcra() { Registo::limpa(); }

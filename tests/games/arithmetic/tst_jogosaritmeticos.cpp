@@ -3,8 +3,6 @@
 #include "arithmetic/ilustracoes/Ilustracao.h"
 #include "arithmetic/JogoAritmetico.h"
 #include "arithmetic/Tabuas.h"
-#include "kit/LevelChooser.h"
-#include "kit/NivelItem.h"
 #include "kit/NumberMovie.h"
 #include "kit/NumbOpWind.h"
 #include "kit/Registo.h"
@@ -31,20 +29,11 @@ struct Crianca {
     ShellFixture &f;
     JogoAritmetico *jogo = nullptr;
 
-    void abre(int jogoIndex)
-    {
-        Main::userSelected = 1;
-        Main::caminho.push_back({f.main, QStringLiteral("Games")});
-        f.main->gotoAndStop(QStringLiteral("Games"));
-        Main::GameNumb = jogoIndex;
-        f.main->gotoAndStop(QStringLiteral("Jogar"));
-        f.env.clock.advance(1000);
-        jogo = static_cast<JogoAritmetico *>(f.main->loaders[size_t(jogoIndex)].data());
-    }
+    void abre(int jogoIndex) { jogo = static_cast<JogoAritmetico *>(f.rota().abre(1, jogoIndex)); }
     void toca(const QGraphicsItem *item) { Toque::click(f.stage.get(), item); }
     void escolheNivel(int k)
     {
-        toca(procura<LevelChooser>(jogo)->niveis[k - 1]->but);
+        f.rota().escolheNivel(jogo, k);
         f.env.clock.advance(100);
     }
     // A level's first screen as it rests, its boards nailed on.

@@ -3,8 +3,6 @@
 #include "compare/MaiorMenorIgual.h"
 #include "compare/Sinal2.h"
 #include "kit/Arrasto.h"
-#include "kit/LevelChooser.h"
-#include "kit/NivelItem.h"
 #include "kit/Registo.h"
 #include "kit/Relogio.h"
 #include "kit/ResultadoMovie.h"
@@ -35,20 +33,14 @@ struct Fixture : ShellFixture {
             *(*ana.getDadosAll())[kJogo].list()->at(0).list() = pontos;
         Main::listaUsers.push_back(ana);
         toHome();
-        Main::userSelected = 1;
-        Main::caminho.push_back({main, QStringLiteral("Games")});
-        main->gotoAndStop(QStringLiteral("Games"));
-        Main::GameNumb = kJogo;
-        main->gotoAndStop(QStringLiteral("Jogar"));
-        env.clock.advance(1000);
-        jogo = static_cast<MaiorMenorIgual *>(main->loaders[kJogo].data());
+        jogo = static_cast<MaiorMenorIgual *>(rota().abre(1, kJogo));
     }
     ~Fixture() { Registo::limpa(); }
 
     void toca(const QGraphicsItem *item) { Toque::click(stage.get(), item); }
     void escolheNivel(int k)
     {
-        toca(procura<LevelChooser>(jogo)->niveis[k - 1]->but);
+        rota().escolheNivel(jogo, k);
         env.clock.advance(500);
         jogo->RemoveCortina(); // the level's message, closed as a child would
     }

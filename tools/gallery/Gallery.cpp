@@ -1,0 +1,42 @@
+#include "gallery/Gallery.h"
+
+#include "gallery/Shots.h"
+#include "kit/Registo.h"
+#include "platform/Art.h"
+#include "support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+
+void Fotografo::foto(const QString &nome)
+{
+    const QString path = QDir(m_dir).filePath(nome + QStringLiteral(".png"));
+    const bool ok = m_stage.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    m_ok &= ok;
+}
+
+int Gallery::run(const QString &dir, quint64 seed)
+{
+    QDir().mkpath(dir);
+    TestEnv env(seed);
+    QTemporaryDir data;
+    Numbix app(data.path());
+    app.stage.resize(960, 1600);
+    app.stage.show();
+    app.stage.activateWindow(); // typing reaches the focused field, as on a desktop
+    QCoreApplication::processEvents();
+    Fotografo fotos(app.stage, dir);
+    const Sessao sessao{app, Rota(env.clock, &app.stage), fotos};
+    shell(sessao);
+    jogadores(sessao);
+    kit(sessao);
+    jogos(sessao);
+    Registo::limpa();
+    const QStringList missing = Art::missing();
+    for (const QString &id : missing)
+        std::fprintf(stderr, "missing artwork: %s\n", qPrintable(id));
+    return fotos.ok() && missing.isEmpty() ? 0 : 1;
+}
