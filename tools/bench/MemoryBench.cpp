@@ -76,6 +76,9 @@ int memoryWalk()
     for (const ModuloDeJogo &modulo : Registo::modulos()) {
         c.rota.listaDeJogos(1);
         c.rota.espera(Rota::kAssenta);
+        // The music changes with the screen; a child's touches come seconds apart, which lets
+        // the sound thread take one tune down before the next is decoded.
+        letSoundWork(300);
         paint(c);
         if (JogoBase *j = c.rota.abreJogo(modulo.descritor.jogo))
             visit(c, j);
