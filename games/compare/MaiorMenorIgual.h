@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compare/RegrasCompara.h"
+#include "compare/Regras.h"
 #include "kit/JogoBase.h"
 
 namespace compare {

@@ -2,7 +2,7 @@
 
 #include "compare/Galeria.h"
 #include "compare/MaiorMenorIgual.h"
-#include "compare/RegrasCompara.h"
+#include "compare/Regras.h"
 
 namespace compare {
 

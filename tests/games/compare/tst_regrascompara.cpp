@@ -1,4 +1,4 @@
-#include "compare/RegrasCompara.h"
+#include "compare/Regras.h"
 #include "pieces/Funcoes.h"
 #include "support/TestEnv.h"
 
