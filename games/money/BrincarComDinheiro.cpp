@@ -53,9 +53,11 @@ void BrincarComDinheiro::setNivel(int k)
 void BrincarComDinheiro::preparaNivel()
 {
     Clip *ecra = this->ecra();
-    auto *loja = new Clip(ecra);
-    loja->setLook(kArt, QStringLiteral("loja_fundo"));
-    loja->setAcceptedMouseButtons(Qt::NoButton);
+    for (const QString &parte : {QStringLiteral("loja_parede"), QStringLiteral("loja_frente")}) {
+        auto *loja = new Clip(ecra);
+        loja->setLook(kArt, parte);
+        loja->setAcceptedMouseButtons(Qt::NoButton);
+    }
     auto *balcao = new Clip(ecra);
     balcao->setLook(kArt, QStringLiteral("loja_balcao"));
     balcao->setAcceptedMouseButtons(Qt::NoButton);

@@ -379,6 +379,9 @@ private Q_SLOTS:
         QVERIFY(!debaixo->isVisible());
         QVERIFY(!cima->but->inputEnabled());
         QCOMPARE(lado(f.jogo->movCompVend), QString());
+        // Once it all lies still, nothing ticks.
+        f.env.clock.advance(2000);
+        QVERIFY(!f.env.clock.frameTicking());
     }
 
     void theLayoutFollowsTheMoneyList()
