@@ -18,7 +18,7 @@ class BrincarComDinheiro : public JogoBase {
 public:
     // The counter, where the money is put down; the wallet's panel opens under it, the till's
     // over it.
-    static inline const QRectF kBalcao{150, 314, 318, 188};
+    static inline const QRectF kBalcao{178, 314, 290, 188};
     static inline const QPointF kLugarCarteira{240, 620};
     static inline const QPointF kLugarCaixa{240, 196};
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int kLetra = 32;
 constexpr int kLetraMinima = 22;
 // Where the price is written: the card's face, clear of the hole for its string.
-const QRectF kFace(-48, -22, 120, 56);
+const QRectF kFace(-44, -22, 130, 56);
 // The tag swings on its string as it comes, and settles.
 constexpr qreal kBalanco[] = {0, -14, 9, 0};
 }
