@@ -41,7 +41,7 @@ void CaixaIn::assenta(bool aberta)
     if (m_porFazer) {
         discard(std::exchange(carteira, nullptr));
         discard(std::exchange(caixa, nullptr));
-        (EsquerdaDireita ? carteira : caixa) = new MoneySource(this, this);
+        (EsquerdaDireita ? carteira : caixa) = new MoneySource(this);
         m_porFazer = false;
     }
     aberta ? painel()->showAllMoney() : painel()->hideSomeMoney();

@@ -19,8 +19,8 @@ constexpr qreal kAlturaMinima = 224;
 const QRectF kFundo(-kLarguraFundo / 2, -kAlturaMinima / 2, kLarguraFundo, kAlturaMinima);
 }
 
-MoneySource::MoneySource(CaixaIn *lado, QGraphicsItem *parent)
-    : Clip(parent), listaMoney(lado->listaMoney), DragRect(lado->EsquerdaDireita ? kArrastoCarteira : kArrastoCaixa),
+MoneySource::MoneySource(CaixaIn *lado)
+    : Clip(lado), listaMoney(lado->listaMoney), DragRect(lado->EsquerdaDireita ? kArrastoCarteira : kArrastoCaixa),
       fundo(new Superficie(kFundo, this)), m_lado(lado)
 {
     const int n = int(listaMoney.size());

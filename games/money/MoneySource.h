@@ -26,7 +26,8 @@ public:
     static inline const QRectF kArrastoCarteira{QPointF(-220, -320), QPointF(220, 120)};
     static inline const QRectF kArrastoCaixa{QPointF(-220, -120), QPointF(220, 320)};
 
-    MoneySource(CaixaIn *lado, QGraphicsItem *parent);
+    // Laid out from its side's money list, inside the side.
+    explicit MoneySource(CaixaIn *lado);
 
     Dinheiro::ListaMoney listaMoney;
     // Per kind: its pieces, those in the pile first, from the bottom up.
