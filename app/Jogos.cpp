@@ -2,6 +2,7 @@
 
 #include "arithmetic/Registo.h"
 #include "compare/Registo.h"
+#include "money/Registo.h"
 
 using arithmetic::Aritmetica::Operacao;
 
@@ -13,7 +14,7 @@ QStringList registaJogos()
     QStringList erros;
     for (ModuloDeJogo modulo : {arithmetic::modulo(Operacao::Soma), arithmetic::modulo(Operacao::Subt),
                                 arithmetic::modulo(Operacao::Mult), arithmetic::modulo(Operacao::Div),
-                                compare::modulo()})
+                                compare::modulo(), money::modulo()})
         if (QString erro = Registo::regista(std::move(modulo)); !erro.isEmpty())
             erros << erro;
     return erros;

@@ -5,6 +5,11 @@
 #include "bench/ClockedApp.h"
 #include "bench/Figures.h"
 #include "kit/CelebracaoMovie.h"
+#include "money/BrincarComDinheiro.h"
+#include "money/CaixaIn.h"
+#include "money/MoneySource.h"
+#include "money/Nota.h"
+#include "money/OpenMoney.h"
 #include "pieces/AnimacaoAjuda.h"
 #include "pieces/Cortina.h"
 #include "pieces/HelpMovieWindow.h"
@@ -59,17 +64,20 @@ Figure still(const QString &what, Camera &camera)
     return f;
 }
 
+void sendMouse(Stage &stage, QEvent::Type type, QPointF at)
+{
+    const QPointF local = stage.mapFromScene(at);
+    QMouseEvent e(type, local, stage.viewport()->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(stage.viewport(), &e);
+}
+
 // The carousel following a finger that swipes a card and a bit to the left, a frame a step: the
 // neighbour cards change size as they pass the centre.
 Figure swipe(const QString &what, Stage &stage, Camera &camera)
 {
     Figure f{what, QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
-    const auto send = [&stage](QEvent::Type type, QPointF at) {
-        const QPointF local = stage.mapFromScene(at);
-        QMouseEvent e(type, local, stage.viewport()->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(stage.viewport(), &e);
-    };
+    const auto send = [&stage](QEvent::Type type, QPointF at) { sendMouse(stage, type, at); };
     QPointF finger(400, 430);
     send(QEvent::MouseButtonPress, finger);
     for (int i = 0; i < 30; ++i) {
@@ -155,6 +163,33 @@ void comparison(const Bench &b, ClockedApp &c, Camera &camera)
 
 }
 
+// A coin carried from its pile over the open wallet towards the counter, a frame a step.
+void shop(const Bench &b, ClockedApp &c, Camera &camera)
+{
+    auto *jogo = static_cast<::money::BrincarComDinheiro *>(playFirstLevel(c, QStringLiteral("BrincarComDinheiro")));
+    jogo->RemoveCortina();
+    Stage &stage = c.app.stage;
+    const auto centre = [](const QGraphicsItem *item) { return item->mapToScene(item->boundingRect().center()); };
+    sendMouse(stage, QEvent::MouseButtonPress, centre(jogo->carteiraAbreFecha->but));
+    sendMouse(stage, QEvent::MouseButtonRelease, centre(jogo->carteiraAbreFecha->but));
+    c.rota.espera(400);
+    const ::money::MoneySource *carteira = jogo->movCompVend->carteira;
+    const QList<::money::Nota *> &pilha = carteira->moneyMovs.back();
+    QPointF finger = centre(pilha.back()->but);
+    Figure f{QStringLiteral("money game, a note dragged over the open wallet"), QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
+    sendMouse(stage, QEvent::MouseButtonPress, finger);
+    for (int i = 0; i < 30; ++i) {
+        finger += QPointF(-6, -7);
+        sendMouse(stage, QEvent::MouseMove, finger);
+        f.samples.push_back(camera.frame());
+    }
+    sendMouse(stage, QEvent::MouseButtonRelease, finger);
+    c.rota.espera(1000);
+    f.note = c.clock.frameTicking() ? QStringLiteral("the frame tick runs on once it lies still")
+                                    : QStringLiteral("no frame tick once it lies still");
+    b.report.add(f);
+}
+
 void benchFrames(const Bench &b)
 {
     b.report.group(QStringLiteral("Frame cost (one full frame at 960 × 1600)"));
@@ -179,4 +214,5 @@ void benchFrames(const Bench &b)
     multiplication(b, c, camera);
     division(b, c, camera);
     comparison(b, c, camera);
+    shop(b, c, camera);
 }
