@@ -11,6 +11,8 @@
 #include "pieces/Estrelas.h"
 #include "pieces/Funcoes.h"
 #include "pieces/MessWindow.h"
+#include "pieces/Sons.h"
+#include "platform/Button.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -249,6 +251,21 @@ bool JogoBase::avanca()
     proximoProblema();
     novaTentativa();
     return true;
+}
+
+void JogoBase::poeBotoes(QPointF ok, QPointF continuar)
+{
+    okButInst = new Button(QStringLiteral("jogadores"), QStringLiteral("avancarBut"), m_ecra);
+    okButInst->setPos(ok);
+    avancarBut = new Button(QStringLiteral("resultado"), QStringLiteral("ResultadoMovie_avancarBut"), m_ecra);
+    avancarBut->setPos(continuar);
+    Funcoes::enableBut(okButInst, false);
+    Funcoes::enableBut(avancarBut, false);
+    okButInst->accao = [this] {
+        Sons::somClique.play();
+        validarAccao();
+    };
+    avancarBut->accao = [this] { avanca(); };
 }
 
 void JogoBase::permiteConfirmar(bool pronto) { Funcoes::enableBut(okButInst, pronto && !problemaJulgado()); }

@@ -94,6 +94,8 @@ public:
     QList<int> tentativasJulgadas() const { return m_julgadas; }
     // OK is offered exactly when the answer is complete and the attempt still waits for judging.
     void permiteConfirmar(bool pronto);
+    // OK, or the clock running out: the game judges its answer as it stands, through `confirma`.
+    virtual void validarAccao() {}
     // One step back along the path, as the back button and the result's next button take it.
     bool passoAtras();
 
@@ -105,8 +107,11 @@ protected:
     virtual void respostaCerta() {}
     virtual void respostaErrada() {}
     virtual void nivelAcabou() { EndFlag = true; }
-    // The clock ran out: the game judges the answer as it stands.
-    virtual void tempoEsgotado() {}
+    // The clock ran out: the answer is judged as it stands.
+    virtual void tempoEsgotado() { validarAccao(); }
+    // OK and continue on the play screen, both off until the game offers them: OK clicks and
+    // judges the answer as it stands (`validarAccao`), continue moves on (`avanca`).
+    void poeBotoes(QPointF ok, QPointF continuar);
 
     // Sets the help, which first takes away any message on the screen.
     void setAjuda(std::function<void()> mostra);

@@ -112,10 +112,7 @@ void JogoAritmetico::preparaNivel()
     tabuas->setPos(sitio);
     hospedeDaConta = new Clip(ecra);
     hospedeDaConta->setPos(kSitioConta + QPointF(0, cresce.conta));
-    okButInst = new Button(QStringLiteral("jogadores"), QStringLiteral("avancarBut"), ecra);
-    avancarBut = new Button(QStringLiteral("resultado"), QStringLiteral("ResultadoMovie_avancarBut"), ecra);
-    okButInst->setPos(150, kYBotoes);
-    avancarBut->setPos(330, kYBotoes);
+    poeBotoes({150, kYBotoes}, {330, kYBotoes});
 
     addConta(hospedeDaConta);
     if (!ajuda) {
@@ -133,18 +130,20 @@ void JogoAritmetico::preparaNivel()
         avancarBut->setVisible(false);
         okButInst->setX(Stage::kWidth * 0.5);
     }
-    Funcoes::enableBut(okButInst, false);
-    Funcoes::enableBut(avancarBut, false);
-    okButInst->accao = [this] { validarAccao(); };
-    avancarBut->accao = [this] { avanca(); };
+}
+
+// The sentence is judged with the same click as OK gives it.
+void JogoAritmetico::tempoEsgotado()
+{
+    if (conta && !problemaJulgado())
+        Sons::somClique.play();
+    validarAccao();
 }
 
 void JogoAritmetico::validarAccao()
 {
-    if (!conta || problemaJulgado())
-        return;
-    Sons::somClique.play();
-    confirma(conta->getValorLogico());
+    if (conta)
+        confirma(conta->getValorLogico());
 }
 
 // A wrong sentence is tried again as it stands: its boxes stay open, without a flicker.

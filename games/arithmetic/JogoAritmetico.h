@@ -34,14 +34,14 @@ public:
     void addConta(Clip *container);
     void sorteiaAB();
     // OK, or the clock running out: the sentence is judged as it stands.
-    void validarAccao();
+    void validarAccao() override;
     // Whether this is the first problem of that level (addition and multiplication record each
     // problem twice): where the child is pointed at the next control.
     bool primeiroProblemaDoNivel(int nivel) const;
 
 protected:
     void preparaNivel() override;
-    void tempoEsgotado() override { validarAccao(); }
+    void tempoEsgotado() override;
     void confirmaCerto() override;
     void proximoProblema() override;
     // Beside the continue button, clear of the picture and its boards.

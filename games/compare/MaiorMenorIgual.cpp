@@ -56,19 +56,9 @@ void MaiorMenorIgual::preparaNivel()
     compMovies->setPos(kSitioComparacoes);
     sinais = new Clip(ecra);
     sinais->setPos(kSitioSinais);
-    okButInst = new Button(QStringLiteral("jogadores"), QStringLiteral("avancarBut"), ecra);
-    okButInst->setPos(150, kYBotoes);
-    avancarBut = new Button(QStringLiteral("resultado"), QStringLiteral("ResultadoMovie_avancarBut"), ecra);
-    avancarBut->setPos(330, kYBotoes);
+    poeBotoes({150, kYBotoes}, {330, kYBotoes});
 
     geraNovaJogada();
-    Funcoes::enableBut(okButInst, false);
-    Funcoes::enableBut(avancarBut, false);
-    okButInst->accao = [this] {
-        Sons::somClique.play();
-        validarAccao();
-    };
-    avancarBut->accao = [this] { avanca(); };
     if (nivelEmJogo == 1)
         showMess(Textos::txtsMaiorMenorIgual.value(0));
     jogadas.clear();

@@ -31,12 +31,11 @@ public:
     void setNivel(int k) override;
     void geraNovaJogada();
     // OK, or the clock running out: the screen is judged as it stands.
-    void validarAccao();
+    void validarAccao() override;
     bool todosComSinal() const;
 
 protected:
     void preparaNivel() override;
-    void tempoEsgotado() override { validarAccao(); }
     void confirmaCerto() override;
     void proximoProblema() override;
     // Beside the continue button, clear of the tray of signs.

@@ -69,10 +69,7 @@ void BrincarComDinheiro::preparaNivel()
     caixaAbreFecha->setPos(kLugarBotaoCaixa);
     caixaAbreFecha->mostra(kVisorVazio);
     caixaAbreFecha->showSoma->setVisible(precFlag);
-    okButInst = new Button(QStringLiteral("jogadores"), QStringLiteral("avancarBut"), ecra);
-    okButInst->setPos(320, kYBotoes);
-    avancarBut = new Button(QStringLiteral("resultado"), QStringLiteral("ResultadoMovie_avancarBut"), ecra);
-    avancarBut->setPos(424, kYBotoes);
+    poeBotoes({320, kYBotoes}, {424, kYBotoes});
 
     cortinaJogo = new CortinaJogo(ecra);
     cortinaJogo->setZValue(kZCortina);
@@ -97,13 +94,6 @@ void BrincarComDinheiro::preparaNivel()
     caixaAbreFecha->but->accao = [this] { abreCaixa(); };
 
     geraNovaJogada();
-    Funcoes::enableBut(okButInst, false);
-    Funcoes::enableBut(avancarBut, false);
-    okButInst->accao = [this] {
-        Sons::somClique.play();
-        validarAccao();
-    };
-    avancarBut->accao = [this] { avanca(); };
     if (nivelEmJogo == 1)
         showMess(Textos::txtsDinheiro.value(1), [this] { chamaAtencaoAqui(carteiraAbreFecha); });
 }

@@ -45,13 +45,12 @@ public:
     void abreCarteira();
     void abreCaixa();
     // OK, or the clock running out: the money on the counter is judged as it lies.
-    void validarAccao();
+    void validarAccao() override;
     // What lies on the counter from the wallet, less the change taken from the till.
     Dinheiro::Centimos getValorDoPagamento() const;
 
 protected:
     void preparaNivel() override;
-    void tempoEsgotado() override { validarAccao(); }
     void confirmaCerto() override;
     void proximoProblema() override;
     // Beside the score strip: the only place that neither panel covers.
