@@ -1,6 +1,7 @@
 #include "app/Jogos.h"
 
 #include "arithmetic/Registo.h"
+#include "choices/Registo.h"
 #include "compare/Registo.h"
 
 using arithmetic::Aritmetica::Operacao;
@@ -13,7 +14,8 @@ QStringList registaJogos()
     QStringList erros;
     for (ModuloDeJogo modulo : {arithmetic::modulo(Operacao::Soma), arithmetic::modulo(Operacao::Subt),
                                 arithmetic::modulo(Operacao::Mult), arithmetic::modulo(Operacao::Div),
-                                compare::modulo()})
+                                compare::modulo(),
+                                choices::modulo()})
         if (QString erro = Registo::regista(std::move(modulo)); !erro.isEmpty())
             erros << erro;
     return erros;

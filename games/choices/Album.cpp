@@ -1,0 +1,142 @@
+#include "choices/Album.h"
+
+#include "choices/Fotografia.h"
+#include "pieces/Funcoes.h"
+#include "pieces/Paleta.h"
+#include "platform/TextField.h"
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QtMath>
+
+namespace choices {
+
+namespace {
+
+const QString kArt = QStringLiteral("escolhas");
+constexpr int kFramesBrilho = 24;
+constexpr int kPiscadelas = 3;
+// The sticker's radius and its number's size on the screen, whatever the frame's size.
+constexpr qreal kRaioEtiqueta = 13;
+constexpr qreal kRaioEtiquetaNaArte = 30;
+constexpr qreal kLetraEtiqueta = 20;
+constexpr qreal kEtiquetaVazia = 1.5; // an empty frame shows its number larger, in its middle
+
+// The album's grid: a cell's size, the frames' scale, frames to a row and the first row's top.
+struct Grelha {
+    qreal w;
+    qreal h;
+    qreal escala;
+    int porLinha;
+    qreal topo;
+};
+
+Grelha grelha(int total) { return total < 17 ? Grelha{140, 115, 0.4, 4, 10} : Grelha{110, 82, 0.3, 5, 2}; }
+
+} // namespace
+
+FotoAll::FotoAll(int numero_, qreal escala, QGraphicsItem *parent)
+    : Clip(parent), numero(numero_), margem(new Clip(this)), foto(new QGraphicsPixmapItem(this)), etiqueta(new Clip(this)),
+      N(new TextField(kLetraEtiqueta * kRaioEtiquetaNaArte / kRaioEtiqueta, Paleta::azulEscuro, etiqueta)),
+      iluminaFoto(new Clip(this)), m_escala(escala)
+{
+    setScale(escala);
+    setAcceptedMouseButtons(Qt::NoButton);
+    margem->setLook(kArt, QStringList{QStringLiteral("fotoAll_vazia"), QStringLiteral("fotoAll_cheia")});
+    foto->setTransformationMode(Qt::SmoothTransformation);
+    foto->setPos(-kTamanhoDaFoto.width() * kEscalaFoto / 2, -kTamanhoDaFoto.height() * kEscalaFoto / 2);
+    etiqueta->setLook(kArt, QStringLiteral("fotoAll_etiqueta"));
+    N->setBold(true);
+    N->setPlainText(QString::number(numero));
+    N->setAnchor(TextField::Anchor::Centre, QPointF(0, 0));
+    iluminaFoto->setLook(kArt, QStringLiteral("fotoAll_brilho"));
+    iluminaFoto->setFrameCount(kFramesBrilho);
+    for (int f = 1; f <= kFramesBrilho; ++f)
+        iluminaFoto->onEnter(f, [this, f] { brilha(f); });
+    iluminaFoto->setVisible(false);
+    // Turned pieces are drawn afresh every frame unless they keep a picture of their own.
+    for (Clip *parte : {margem, etiqueta, iluminaFoto})
+        parte->setCacheMode(DeviceCoordinateCache);
+
+    setFrameCount(2);
+    addLabel(QStringLiteral("vazia"), 1);
+    addLabel(QStringLiteral("cheia"), 2);
+    const qreal naEtiqueta = kRaioEtiqueta / (kRaioEtiquetaNaArte * escala);
+    onEnter(1, [this, naEtiqueta] {
+        margem->gotoAndStop(1);
+        etiqueta->setPos(0, 0);
+        etiqueta->setScale(naEtiqueta * kEtiquetaVazia);
+    });
+    onEnter(2, [this, naEtiqueta] {
+        margem->gotoAndStop(2);
+        etiqueta->setPos(kTamanho.width() / 2 - 22, kTamanho.height() / 2 - 18);
+        etiqueta->setScale(naEtiqueta);
+    });
+    gotoAndStop(1);
+}
+
+void FotoAll::poeFoto(const QPixmap &pixmap)
+{
+    foto->setPixmap(pixmap);
+    foto->setScale(kTamanhoDaFoto.width() * kEscalaFoto / pixmap.width());
+    gotoAndStop(QStringLiteral("cheia"));
+}
+
+void FotoAll::ilumina()
+{
+    iluminaFoto->setVisible(true);
+    iluminaFoto->gotoAndPlay(1);
+}
+
+// The frame jumps forward and glows, three times, then settles back among the others.
+void FotoAll::brilha(int frame)
+{
+    const qreal t = qreal(frame) / kFramesBrilho;
+    const qreal pulso = qAbs(qSin(t * kPiscadelas * M_PI));
+    iluminaFoto->setOpacity(pulso);
+    setScale(m_escala * (1 + 0.12 * pulso));
+    setZValue(1);
+    if (frame == kFramesBrilho) {
+        iluminaFoto->stop();
+        iluminaFoto->setVisible(false);
+        setScale(m_escala);
+        setZValue(0);
+    }
+}
+
+Album::Album(QGraphicsItem *parent) : Clip(parent)
+{
+    setLook(kArt, QStringLiteral("album"));
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void Album::criaFotosVazias(int total)
+{
+    const Grelha g = grelha(total);
+    for (int i = 0; i < total; ++i) {
+        auto *f = new FotoAll(i + 1, g.escala, this);
+        f->setPos(0.3 * g.w + (i % g.porLinha) * 0.8 * g.w, g.topo + (i / g.porLinha) * 0.7 * g.h);
+        f->setRotation(Funcoes::sorteiaNum(21) - 10);
+        fotosVazias << f;
+    }
+}
+
+void Album::newFoto(const QPixmap &foto)
+{
+    if (fotosVazias.isEmpty())
+        return;
+    FotoAll *f = fotosVazias.takeFirst();
+    f->poeFoto(foto);
+    fotos << f;
+}
+
+qreal Album::pixelsPorUnidade() const
+{
+    const QGraphicsView *vista = scene() && !scene()->views().isEmpty() ? scene()->views().first() : nullptr;
+    const qreal ecra = vista ? vista->transform().m11() * vista->devicePixelRatioF() : 1;
+    const qreal escala = fotosVazias.isEmpty() ? 1 : fotosVazias.first()->scale();
+    return ecra * escala * FotoAll::kEscalaFoto;
+}
+
+} // namespace choices

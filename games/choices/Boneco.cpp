@@ -1,0 +1,16 @@
+#include "choices/Boneco.h"
+
+#include "kit/Arrasto.h"
+#include "platform/Button.h"
+
+namespace choices {
+
+Boneco::Boneco(int k_, QPointF casa, QGraphicsItem *parent)
+    : Clip(parent), but(new Button(QStringLiteral("bonecos"), look(k_), this)), k(k_), P0(casa)
+{
+    setPos(P0);
+}
+
+void Boneco::tornaArrastavel(const QRectF &limites) { arrasto = new Arrasto(this, but, limites); }
+
+} // namespace choices
