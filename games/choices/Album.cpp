@@ -8,6 +8,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QtMath>
 
 namespace choices {
@@ -22,6 +23,8 @@ constexpr qreal kRaioEtiqueta = 13;
 constexpr qreal kRaioEtiquetaNaArte = 30;
 constexpr qreal kLetraEtiqueta = 20;
 constexpr qreal kEtiquetaVazia = 1.5; // an empty frame shows its number larger, in its middle
+// The album's left and right edges, about its origin: the frames stand from x = 42 on.
+const QPointF kLargura(-20, 440);
 
 // The album's grid: a cell's size, the frames' scale, frames to a row and the first row's top.
 struct Grelha {
@@ -33,6 +36,35 @@ struct Grelha {
 };
 
 Grelha grelha(int total) { return total < 17 ? Grelha{140, 115, 0.4, 4, 10} : Grelha{110, 82, 0.3, 5, 2}; }
+
+// The album's cover and page, as tall as its rows of frames.
+class Pagina : public QGraphicsItem {
+public:
+    Pagina(const QRectF &capa, QGraphicsItem *parent) : QGraphicsItem(parent), m_capa(capa) {}
+
+    QRectF boundingRect() const override { return m_capa.adjusted(-2, -2, 6, 8); }
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(0x05, 0x4E, 0x8F, 56));
+        p->drawRoundedRect(m_capa.translated(4, 6), 24, 24);
+        QLinearGradient azul(m_capa.topLeft(), m_capa.bottomLeft());
+        azul.setColorAt(0, QColor(0x6A, 0x9F, 0xDA));
+        azul.setColorAt(1, QColor(0x3F, 0x74, 0xB5));
+        p->setBrush(azul);
+        p->setPen(QPen(Paleta::azulEscuro, 4));
+        p->drawRoundedRect(m_capa, 24, 24);
+        p->setBrush(QColor(0xFF, 0xFC, 0xEB));
+        p->setPen(QPen(QColor(0xC9, 0xB9, 0x8A), 2));
+        p->drawRoundedRect(m_capa.adjusted(10, 10, -10, -10), 16, 16);
+        p->setPen(QPen(QColor(255, 255, 255, 200), 3, Qt::SolidLine, Qt::RoundCap));
+        p->drawLine(m_capa.topLeft() + QPointF(18, 6), m_capa.topRight() + QPointF(-18, 6));
+    }
+
+private:
+    QRectF m_capa;
+};
 
 } // namespace
 
@@ -70,7 +102,7 @@ FotoAll::FotoAll(int numero_, qreal escala, QGraphicsItem *parent)
     });
     onEnter(2, [this, naEtiqueta] {
         margem->gotoAndStop(2);
-        etiqueta->setPos(kTamanho.width() / 2 - 22, kTamanho.height() / 2 - 18);
+        etiqueta->setPos(-kTamanho.width() / 2 + 16, -kTamanho.height() / 2 + 14);
         etiqueta->setScale(naEtiqueta);
     });
     gotoAndStop(1);
@@ -105,15 +137,20 @@ void FotoAll::brilha(int frame)
     }
 }
 
-Album::Album(QGraphicsItem *parent) : Clip(parent)
-{
-    setLook(kArt, QStringLiteral("album"));
-    setAcceptedMouseButtons(Qt::NoButton);
-}
+Album::Album(QGraphicsItem *parent) : Clip(parent) { setAcceptedMouseButtons(Qt::NoButton); }
 
 void Album::criaFotosVazias(int total)
 {
     const Grelha g = grelha(total);
+    // The page holds the rows of frames with a margin; a tilted corner may reach onto the cover.
+    const int linhas = (total + g.porLinha - 1) / g.porLinha;
+    const qreal meiaAltura = FotoAll::kTamanho.height() * g.escala / 2;
+    const qreal topo = g.topo - meiaAltura - 14;
+    const QRectF capa(kLargura.x(), topo, kLargura.y() - kLargura.x(), (linhas - 1) * 0.7 * g.h + 2 * meiaAltura + 30);
+    new Pagina(capa, this);
+    auto *estrela = new Clip(this);
+    estrela->setLook(kArt, QStringLiteral("albumEstrela"));
+    estrela->setPos(capa.bottomRight() - QPointF(18, 18));
     for (int i = 0; i < total; ++i) {
         auto *f = new FotoAll(i + 1, g.escala, this);
         f->setPos(0.3 * g.w + (i % g.porLinha) * 0.8 * g.w, g.topo + (i / g.porLinha) * 0.7 * g.h);

@@ -1,8 +1,5 @@
 #include "choices/Galeria.h"
 
-#include "choices/Album.h"
-#include "choices/Boneco.h"
-#include "choices/Podio.h"
 #include "choices/Prateleira.h"
 #include "choices/QuantasEscolhas.h"
 #include "kit/Galeria.h"
@@ -30,7 +27,7 @@ QuantasEscolhas *joga(Galeria &galeria, int nivel)
 void poe(QuantasEscolhas *jogo, const Escolhas::Foto &quem)
 {
     for (int i = 0; i < quem.size(); ++i)
-        jogo->bonecosPlace->poeNoLugar(jogo->bonecosPlace->toys[quem[i]], i);
+        jogo->coloca(jogo->bonecosPlace->toys[quem[i]], i);
 }
 
 // Photographs the first `quantas` arrangements of the level.

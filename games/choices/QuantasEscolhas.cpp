@@ -20,11 +20,11 @@ namespace choices {
 namespace {
 
 const QString kArt = QStringLiteral("escolhas");
-const QPointF kSitioBarra(40, 88);
-const QPointF kSitioAlbum(30, 499);
-const QPointF kSitioOrdem(395, 270);
-const QPointF kSitioCamera(395, 338);
-const QPointF kSitioDesistir(395, 416);
+const QPointF kSitioBarra(40, 86);
+const QPointF kSitioAlbum(30, 501);
+const QPointF kSitioOrdem(395, 280);
+const QPointF kSitioCamera(395, 346);
+const QPointF kSitioDesistir(395, 424);
 const QPointF kSitioAvancar(385, 375);
 const QColor kFundoDaFoto(0x00, 0x65, 0xB5);
 const QColor kFundoDaSolucao(0x33, 0x33, 0x33);
@@ -146,9 +146,13 @@ void QuantasEscolhas::pega(Boneco *boneco)
 void QuantasEscolhas::larga(Boneco *boneco, QPointF scenePos, bool interrompido)
 {
     // A finger taken away (the game left, a window opened) chose no place.
-    const int lugar = interrompido ? -1 : podio->lugarEm(scenePos);
     if (!interrompido)
         Sons::pum.play();
+    coloca(boneco, interrompido ? -1 : podio->lugarEm(scenePos));
+}
+
+void QuantasEscolhas::coloca(Boneco *boneco, int lugar)
+{
     if (lugar >= 0)
         bonecosPlace->poeNoLugar(boneco, lugar);
     else

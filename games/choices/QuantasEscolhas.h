@@ -18,7 +18,7 @@ class QuantasEscolhas : public JogoBase {
 public:
     // Where the pieces stand on the screen; the podium is what a photo shows.
     static inline const QPointF kSitioPodio{45, 250};
-    static inline const QPointF kSitioPrateleira{18, 145};
+    static inline const QPointF kSitioPrateleira{18, 138};
 
     explicit QuantasEscolhas(QGraphicsItem *parent = nullptr);
 
@@ -37,6 +37,9 @@ public:
     Clip *ordemStatus = nullptr;
 
     void setNivel(int k) override;
+    // A character let go over place `lugar` (-1: over none), and what the full or empty places
+    // offer then.
+    void coloca(Boneco *boneco, int lugar);
     // The camera: a new arrangement fills the next frame, one already taken lights up.
     void fotografa();
 
