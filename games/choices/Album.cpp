@@ -3,13 +3,15 @@
 #include "choices/Fotografia.h"
 #include "pieces/Funcoes.h"
 #include "pieces/Paleta.h"
+#include "platform/Art.h"
 #include "platform/TextField.h"
 
-#include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QtMath>
+#include <cmath>
 
 namespace choices {
 
@@ -21,7 +23,6 @@ constexpr int kPiscadelas = 3;
 // The sticker's radius and its number's size on the screen, whatever the frame's size.
 constexpr qreal kRaioEtiqueta = 13;
 constexpr qreal kRaioEtiquetaNaArte = 30;
-constexpr qreal kLetraEtiqueta = 20;
 constexpr qreal kEtiquetaVazia = 1.5; // an empty frame shows its number larger, in its middle
 // The album's left and right edges, about its origin: the frames stand from x = 42 on.
 const QPointF kLargura(-20, 440);
@@ -69,49 +70,23 @@ private:
 } // namespace
 
 FotoAll::FotoAll(int numero_, qreal escala, QGraphicsItem *parent)
-    : Clip(parent), numero(numero_), margem(new Clip(this)), foto(new QGraphicsPixmapItem(this)), etiqueta(new Clip(this)),
-      N(new TextField(kLetraEtiqueta * kRaioEtiquetaNaArte / kRaioEtiqueta, Paleta::azulEscuro, etiqueta)),
-      iluminaFoto(new Clip(this)), m_escala(escala)
+    : Clip(parent), numero(numero_), iluminaFoto(new Clip(this)), m_escala(escala)
 {
     setScale(escala);
     setAcceptedMouseButtons(Qt::NoButton);
-    margem->setLook(kArt, QStringList{QStringLiteral("fotoAll_vazia"), QStringLiteral("fotoAll_cheia")});
-    foto->setTransformationMode(Qt::SmoothTransformation);
-    foto->setPos(-kTamanhoDaFoto.width() * kEscalaFoto / 2, -kTamanhoDaFoto.height() * kEscalaFoto / 2);
-    etiqueta->setLook(kArt, QStringLiteral("fotoAll_etiqueta"));
-    N->setBold(true);
-    N->setPlainText(QString::number(numero));
-    N->setAnchor(TextField::Anchor::Centre, QPointF(0, 0));
     iluminaFoto->setLook(kArt, QStringLiteral("fotoAll_brilho"));
     iluminaFoto->setFrameCount(kFramesBrilho);
     for (int f = 1; f <= kFramesBrilho; ++f)
         iluminaFoto->onEnter(f, [this, f] { brilha(f); });
     iluminaFoto->setVisible(false);
-    // Turned pieces are drawn afresh every frame unless they keep a picture of their own.
-    for (Clip *parte : {margem, etiqueta, iluminaFoto})
-        parte->setCacheMode(DeviceCoordinateCache);
-
     setFrameCount(2);
     addLabel(QStringLiteral("vazia"), 1);
     addLabel(QStringLiteral("cheia"), 2);
-    const qreal naEtiqueta = kRaioEtiqueta / (kRaioEtiquetaNaArte * escala);
-    onEnter(1, [this, naEtiqueta] {
-        margem->gotoAndStop(1);
-        etiqueta->setPos(0, 0);
-        etiqueta->setScale(naEtiqueta * kEtiquetaVazia);
-    });
-    onEnter(2, [this, naEtiqueta] {
-        margem->gotoAndStop(2);
-        etiqueta->setPos(-kTamanho.width() / 2 + 16, -kTamanho.height() / 2 + 14);
-        etiqueta->setScale(naEtiqueta);
-    });
-    gotoAndStop(1);
 }
 
 void FotoAll::poeFoto(const QPixmap &pixmap)
 {
-    foto->setPixmap(pixmap);
-    foto->setScale(kTamanhoDaFoto.width() * kEscalaFoto / pixmap.width());
+    foto = pixmap;
     gotoAndStop(QStringLiteral("cheia"));
 }
 
@@ -135,6 +110,70 @@ void FotoAll::brilha(int frame)
         setScale(m_escala);
         setZValue(0);
     }
+}
+
+QTransform FotoAll::etiqueta() const
+{
+    const qreal s = kRaioEtiqueta / (kRaioEtiquetaNaArte * m_escala);
+    // An empty frame shows its number larger, in its middle; a full one on its corner.
+    if (!cheia())
+        return QTransform::fromScale(s * kEtiquetaVazia, s * kEtiquetaVazia);
+    return QTransform::fromScale(s, s) * QTransform::fromTranslate(-kTamanho.width() / 2 + 16, -kTamanho.height() / 2 + 14);
+}
+
+QRectF FotoAll::boundingRect() const
+{
+    const QRectF moldura(-kTamanho.width() / 2, -kTamanho.height() / 2, kTamanho.width(), kTamanho.height());
+    const qreal r = kRaioEtiquetaNaArte + Art::kMargem;
+    return (moldura | etiqueta().mapRect(QRectF(-r, -r, 2 * r, 2 * r))).adjusted(-12, -18, 12, 12);
+}
+
+// Copied pixel for pixel at a whole device pixel; drawn again only when the frame turns,
+// grows or fills.
+void FotoAll::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const qreal dpr = painter->device()->devicePixelRatio();
+    const QTransform t = painter->worldTransform() * QTransform::fromScale(dpr, dpr);
+    const QTransform semDeslocar(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
+    if (m_retrato.isNull() || m_retratoPara != semDeslocar || m_retratoDoEstado != currentFrame()) {
+        const QRect area = semDeslocar.mapRect(boundingRect()).toAlignedRect();
+        m_retrato = desenha(semDeslocar * QTransform::fromTranslate(-area.left(), -area.top()), area);
+        m_retrato.setDevicePixelRatio(dpr);
+        m_retratoCanto = area.topLeft();
+        m_retratoPara = semDeslocar;
+        m_retratoDoEstado = currentFrame();
+    }
+    const QPointF canto = QPointF(t.dx(), t.dy()) + m_retratoCanto;
+    painter->save();
+    painter->resetTransform();
+    painter->drawPixmap(QPointF(std::round(canto.x()), std::round(canto.y())) / dpr, m_retrato);
+    painter->restore();
+}
+
+QPixmap FotoAll::desenha(const QTransform &paraOEcra, const QRect &area) const
+{
+    QPixmap retrato(area.size());
+    retrato.fill(Qt::transparent);
+    QPainter p(&retrato);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    p.setTransform(paraOEcra);
+    const QString margem = cheia() ? QStringLiteral("fotoAll_cheia") : QStringLiteral("fotoAll_vazia");
+    Art::renderer(kArt)->render(&p, margem, Art::bounds(kArt, margem));
+    if (cheia()) {
+        const QSizeF tamanho = kTamanhoDaFoto * kEscalaFoto;
+        p.drawPixmap(QRectF(QPointF(-tamanho.width() / 2, -tamanho.height() / 2), tamanho), foto, QRectF(foto.rect()));
+    }
+    p.setTransform(etiqueta() * paraOEcra);
+    const QString id = QStringLiteral("fotoAll_etiqueta");
+    Art::renderer(kArt)->render(&p, id, Art::bounds(kArt, id));
+    QFont letra(appFontFamily());
+    letra.setPixelSize(qRound(kLetraNoEcra * kRaioEtiquetaNaArte / kRaioEtiqueta));
+    letra.setBold(true);
+    p.setFont(letra);
+    p.setPen(Paleta::azulEscuro);
+    const qreal r = kRaioEtiquetaNaArte;
+    p.drawText(QRectF(-r, -r, 2 * r, 2 * r), Qt::AlignCenter, QString::number(numero));
+    return retrato;
 }
 
 Album::Album(QGraphicsItem *parent) : Clip(parent) { setAcceptedMouseButtons(Qt::NoButton); }

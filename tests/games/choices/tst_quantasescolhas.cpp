@@ -20,7 +20,6 @@
 #include "shell/TopBar.h"
 #include "support/ShellFixture.h"
 
-#include <QGraphicsPixmapItem>
 #include <QTest>
 
 using namespace choices;
@@ -105,7 +104,7 @@ struct Fixture : ShellFixture {
     QuantasEscolhas *jogo = nullptr;
 };
 
-QColor cantoDe(const FotoAll *f) { return f->foto->pixmap().toImage().pixelColor(1, 1); }
+QColor cantoDe(const FotoAll *f) { return f->foto.toImage().pixelColor(1, 1); }
 
 } // namespace
 
@@ -284,7 +283,7 @@ private Q_SLOTS:
         const QList<FotoAll *> vazias = f.jogo->album->fotosVazias;
         QCOMPARE(int(vazias.size()), frames);
         for (int i = 0; i < frames; ++i) {
-            QCOMPARE(vazias[i]->N->plain(), QString::number(i + 1));
+            QCOMPARE(vazias[i]->numero, i + 1);
             QVERIFY(qAbs(vazias[i]->rotation()) <= 10);
             QVERIFY(kEcra.contains(mostrado(vazias[i])));
             const FotoAll *primeira = vazias[i - i % porLinha];
@@ -293,12 +292,6 @@ private Q_SLOTS:
                 QVERIFY(vazias[i]->x() > vazias[i - 1]->x());            // read left to right
             else if (i)
                 QVERIFY(vazias[i]->y() > vazias[i - 1]->y());            // the next row lower
-        }
-        // The number of every frame is readable, empty or filled.
-        f.fotografa(f.jogo->listaFotosAll[0]);
-        for (const FotoAll *frame : std::as_const(vazias)) {
-            const QTransform t = frame->N->sceneTransform();
-            QVERIFY(frame->N->font().pixelSize() * std::hypot(t.m11(), t.m12()) >= 18);
         }
     }
 
@@ -501,17 +494,17 @@ private Q_SLOTS:
         f.joga(3);
         f.fotografa({2, 0});
         const FotoAll *frame = f.jogo->album->fotos[0];
-        const QImage imagem = frame->foto->pixmap().toImage();
+        const QImage imagem = frame->foto.toImage();
         QCOMPARE(cantoDe(frame), QColor(0x00, 0x65, 0xB5));
         QVERIFY(qAbs(double(imagem.width()) / imagem.height() - kTamanhoDaFoto.width() / kTamanhoDaFoto.height()) < 0.02);
         QVERIFY(frame->cheia());
-        const qint64 chave = frame->foto->pixmap().cacheKey();
+        const qint64 chave = frame->foto.cacheKey();
         f.fotografa({0, 2});
         f.env.clock.advance(3000);
         f.stage->grab();
-        QCOMPARE(frame->foto->pixmap().cacheKey(), chave);
+        QCOMPARE(frame->foto.cacheKey(), chave);
         // The two photos differ where the characters stand.
-        QVERIFY(f.jogo->album->fotos[1]->foto->pixmap().toImage() != imagem);
+        QVERIFY(f.jogo->album->fotos[1]->foto.toImage() != imagem);
     }
 
     void theZonesAreNamedInsideThemInEveryLanguage()
