@@ -136,7 +136,7 @@ void QuantasEscolhas::pega(Boneco *boneco)
     Sons::pegaSinal.play();
     boneco->setZValue(++m_topo);
     bonecosPlace->tiraDoLugar(boneco);
-    permiteConfirmar(false);
+    permiteConfirmar(podio->cheio());
     if (aAprender())
         for (ToyPlace *lugar : std::as_const(podio->places))
             if (lugar->bonecoValor < 0)

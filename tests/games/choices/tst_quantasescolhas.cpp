@@ -319,6 +319,10 @@ private Q_SLOTS:
         QCOMPARE(f.jogo->podio->places[1]->bonecoValor, -1);
         Toque::release(f.stage.get(), f.lugar(1));
         QVERIFY(f.jogo->okButInst->inputEnabled());
+        // One picked up from the shelf leaves the places as full as they were.
+        Toque::press(f.stage.get(), Toque::centre(f.boneco(3)->but));
+        QVERIFY(f.jogo->okButInst->inputEnabled());
+        Toque::release(f.stage.get(), QPointF(400, 200));
         // A character moved from one place to the other leaves the first empty.
         f.arrasta(f.boneco(1), f.lugar(0));
         QCOMPARE(f.jogo->podio->places[1]->bonecoValor, -1);
