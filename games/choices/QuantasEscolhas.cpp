@@ -181,7 +181,10 @@ void QuantasEscolhas::fotografa()
     bonecosPlace->removeEventos();
     barra->stopCronometro();
     const int pontos = barra->classificacao;
-    depois(kVerOAlbumMs, [this, pontos] { acabaComPontuacao(pontos); });
+    depois(kVerOAlbumMs, [this, pontos] {
+        RemoveCortina(); // help asked for meanwhile has nothing left to help with
+        acabaComPontuacao(pontos);
+    });
 }
 
 void QuantasEscolhas::tiraFoto(bool solucao)

@@ -247,6 +247,23 @@ private Q_SLOTS:
         QCOMPARE(int(f.jogo->listaFotosEmFalta.size()), 2);
     }
 
+    // The last photo lands in the album before the result follows; help asked for in that moment
+    // goes with the level.
+    void theLastPhotoIsSeenInTheAlbumBeforeTheResult()
+    {
+        Fixture f;
+        f.joga(1);
+        f.fotografaAs(3);
+        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("jogo"));
+        QVERIFY(!f.jogo->barra->aContar());
+        QVERIFY(f.jogo->album->fotosVazias.isEmpty());
+        Toque::click(f.stage.get(), TopBar::helpBut);
+        f.env.clock.advance(1000);
+        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("Final"));
+        QVERIFY(!f.mensagem());
+        QCOMPARE(f.pontos(1), 4.0);
+    }
+
     void onAPodiumTheTwoOrdersAreTwoPhotos()
     {
         Fixture f;
