@@ -78,6 +78,7 @@ void fotos(Galeria &galeria)
 
     jogo = joga(galeria, 7);
     fotografaAs(jogo, 14);
+    galeria.espera(400);
     galeria.foto(QStringLiteral("album-of-twenty"));
 }
 
