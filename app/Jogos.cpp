@@ -1,6 +1,7 @@
 #include "app/Jogos.h"
 
 #include "arithmetic/Registo.h"
+#include "choices/Registo.h"
 #include "compare/Registo.h"
 #include "money/Registo.h"
 
@@ -11,11 +12,18 @@ using arithmetic::Aritmetica::Operacao;
 // host area.
 QStringList registaJogos()
 {
+    const QList<ModuloDeJogo> modulos{
+        arithmetic::modulo(Operacao::Soma),
+        arithmetic::modulo(Operacao::Subt),
+        arithmetic::modulo(Operacao::Mult),
+        arithmetic::modulo(Operacao::Div),
+        compare::modulo(),
+        money::modulo(),
+        choices::modulo(),
+    };
     QStringList erros;
-    for (ModuloDeJogo modulo : {arithmetic::modulo(Operacao::Soma), arithmetic::modulo(Operacao::Subt),
-                                arithmetic::modulo(Operacao::Mult), arithmetic::modulo(Operacao::Div),
-                                compare::modulo(), money::modulo()})
-        if (QString erro = Registo::regista(std::move(modulo)); !erro.isEmpty())
+    for (const ModuloDeJogo &modulo : modulos)
+        if (QString erro = Registo::regista(modulo); !erro.isEmpty())
             erros << erro;
     return erros;
 }

@@ -99,12 +99,12 @@ void JogoBase::guardaPontuacao(int nivel, int pontos)
         (*historico)[size_t(nivel - 1)] = Valor(pontos);
 }
 
-void JogoBase::showMess(const QString &text, std::function<void()> accao)
+void JogoBase::showMess(const QString &text, std::function<void()> accao, QGraphicsItem *ilustracao)
 {
     auto *cortina = new Cortina(accao, this);
     setName(cortina, QStringLiteral("cortina"));
     cortina->setZValue(kZCortina);
-    auto *janela = new MessWindow(text, accao, nullptr, cortina);
+    auto *janela = new MessWindow(text, accao, ilustracao, cortina);
     janela->setPos(Stage::kWidth * 0.5, Stage::kHeight * 0.5);
 }
 

@@ -71,9 +71,9 @@ public:
     // ended the level with.
     int classificacao() const;
 
-    // A message in the middle of the screen, inside a curtain named "cortina"; the action
-    // runs once, whichever way the child closes it.
-    void showMess(const QString &text, std::function<void()> accao = {});
+    // A message in the middle of the screen, inside a curtain named "cortina", with a picture
+    // under the text if given; the action runs once, whichever way the child closes it.
+    void showMess(const QString &text, std::function<void()> accao = {}, QGraphicsItem *ilustracao = nullptr);
     // Takes the curtain away without running its action.
     void RemoveCortina();
     // Points the child at a control.

@@ -4,6 +4,10 @@
 #include "arithmetic/JogoAritmetico.h"
 #include "bench/ClockedApp.h"
 #include "bench/Figures.h"
+#include "choices/BarraDeTempo.h"
+#include "choices/Boneco.h"
+#include "choices/Prateleira.h"
+#include "choices/QuantasEscolhas.h"
 #include "kit/CelebracaoMovie.h"
 #include "money/BrincarComDinheiro.h"
 #include "money/CaixaIn.h"
@@ -13,6 +17,7 @@
 #include "pieces/AnimacaoAjuda.h"
 #include "pieces/Cortina.h"
 #include "pieces/HelpMovieWindow.h"
+#include "platform/Button.h"
 #include "platform/RecordingSound.h"
 
 #include <QApplication>
@@ -64,7 +69,8 @@ Figure still(const QString &what, Camera &camera)
     return f;
 }
 
-void sendMouse(Stage &stage, QEvent::Type type, QPointF at)
+// A finger on the window at a scene point, pressing, moving while pressed, or lifted.
+void dedo(Stage &stage, QEvent::Type type, QPointF at)
 {
     const QPointF local = stage.mapFromScene(at);
     QMouseEvent e(type, local, stage.viewport()->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
@@ -77,7 +83,7 @@ void sendMouse(Stage &stage, QEvent::Type type, QPointF at)
 Figure swipe(const QString &what, Stage &stage, Camera &camera)
 {
     Figure f{what, QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
-    const auto send = [&stage](QEvent::Type type, QPointF at) { sendMouse(stage, type, at); };
+    const auto send = [&stage](QEvent::Type type, QPointF at) { dedo(stage, type, at); };
     QPointF finger(400, 430);
     send(QEvent::MouseButtonPress, finger);
     for (int i = 0; i < 30; ++i) {
@@ -154,6 +160,47 @@ void division(const Bench &b, ClockedApp &c, Camera &camera)
     b.report.add(still(QStringLiteral("help animation window over the division game"), camera));
 }
 
+// The fullest album there is, photo by photo, each frame after a photo joined it measured; then a
+// character dragged to and fro over the podium for three seconds while the bar ticks.
+void escolhas(const Bench &b, ClockedApp &c, Camera &camera)
+{
+    auto *jogo = static_cast<choices::QuantasEscolhas *>(c.rota.abre(1, placeOf(QStringLiteral("QuantasEscolhas"))));
+    c.playLevel(jogo, 8);
+    Figure fotos{QStringLiteral("choices game, the frame after a photo joins the album (23 photos)"), QStringLiteral("CPU ms"), {},
+                 kFrameBudgetMs, {}};
+    std::vector<double> tirar;
+    camera.frame();
+    for (int i = 0; i + 1 < jogo->listaFotosAll.size(); ++i) {
+        const choices::Escolhas::Foto &foto = jogo->listaFotosAll[i];
+        for (int lugar = 0; lugar < foto.size(); ++lugar)
+            jogo->coloca(jogo->bonecosPlace->toys[foto[lugar]], lugar);
+        const double antes = processCpuMs();
+        jogo->fotografa();
+        tirar.push_back(processCpuMs() - antes);
+        c.rota.espera(Scheduler::kFrameMs);
+        fotos.samples.push_back(camera.frame());
+    }
+    fotos.note = QStringLiteral("taking a photo %1 ms").arg(median(tirar), 0, 'f', 1);
+    b.report.add(fotos);
+
+    Figure arrasto{QStringLiteral("choices game, a character dragged while the time bar ticks, 23 photos in the album"),
+                   QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
+    Stage &stage = c.app.stage;
+    const choices::Boneco *boneco = jogo->bonecosPlace->toys.last();
+    QPointF p = boneco->but->mapToScene(QPointF(0, 0));
+    dedo(stage, QEvent::MouseButtonPress, p);
+    const int tiques = jogo->barra->tiques();
+    for (int i = 0; i < 90; ++i) {
+        p += QPointF((i / 15) % 2 ? -6 : 6, 3 * ((i / 10) % 2 ? -1 : 1));
+        dedo(stage, QEvent::MouseMove, p);
+        c.rota.espera(Scheduler::kFrameMs);
+        arrasto.samples.push_back(camera.frame());
+    }
+    dedo(stage, QEvent::MouseButtonRelease, p);
+    arrasto.note = QStringLiteral("%1 ticks of the bar among the frames").arg(jogo->barra->tiques() - tiques);
+    b.report.add(arrasto);
+}
+
 void comparison(const Bench &b, ClockedApp &c, Camera &camera)
 {
     // Its first level opens with the game's help in a window.
@@ -170,20 +217,20 @@ void shop(const Bench &b, ClockedApp &c, Camera &camera)
     jogo->RemoveCortina();
     Stage &stage = c.app.stage;
     const auto centre = [](const QGraphicsItem *item) { return item->mapToScene(item->boundingRect().center()); };
-    sendMouse(stage, QEvent::MouseButtonPress, centre(jogo->carteiraAbreFecha->but));
-    sendMouse(stage, QEvent::MouseButtonRelease, centre(jogo->carteiraAbreFecha->but));
+    dedo(stage, QEvent::MouseButtonPress, centre(jogo->carteiraAbreFecha->but));
+    dedo(stage, QEvent::MouseButtonRelease, centre(jogo->carteiraAbreFecha->but));
     c.rota.espera(400);
     const ::money::MoneySource *carteira = jogo->movCompVend->carteira;
     const QList<::money::Nota *> &pilha = carteira->moneyMovs.back();
     QPointF finger = centre(pilha.back()->but);
     Figure f{QStringLiteral("money game, a note dragged over the open wallet"), QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
-    sendMouse(stage, QEvent::MouseButtonPress, finger);
+    dedo(stage, QEvent::MouseButtonPress, finger);
     for (int i = 0; i < 30; ++i) {
         finger += QPointF(-6, -7);
-        sendMouse(stage, QEvent::MouseMove, finger);
+        dedo(stage, QEvent::MouseMove, finger);
         f.samples.push_back(camera.frame());
     }
-    sendMouse(stage, QEvent::MouseButtonRelease, finger);
+    dedo(stage, QEvent::MouseButtonRelease, finger);
     c.rota.espera(1000);
     f.note = c.clock.frameTicking() ? QStringLiteral("the frame tick runs on once it lies still")
                                     : QStringLiteral("no frame tick once it lies still");
@@ -215,4 +262,5 @@ void benchFrames(const Bench &b)
     division(b, c, camera);
     comparison(b, c, camera);
     shop(b, c, camera);
+    escolhas(b, c, camera);
 }
