@@ -52,8 +52,10 @@ std::vector<float> mixed(AudioMixer &mixer, int frames)
     return out;
 }
 
-// Waits until the engine reports no voice; the time it took, or -1 past `timeoutMs`.
-qint64 msUntilSilent(const MixerSound &sound, int timeoutMs = 1000)
+// Waits until the engine reports no voice; the time it took, or -1 past `timeoutMs`. The bound
+// only tells a voice that never ends from one that ends: a loaded machine (the sanitizers, the
+// whole suite at once) may take a second to decode.
+qint64 msUntilSilent(const MixerSound &sound, int timeoutMs = 5000)
 {
     QElapsedTimer clock;
     clock.start();
@@ -225,7 +227,7 @@ void TestMixerSound::stopAllEndsVoicesAndForgetsWaitingPlays()
     bool single = false;
     QElapsedTimer clock;
     clock.start();
-    while (!single && sound.activeVoices() > 0 && clock.elapsed() < 1000) {
+    while (!single && sound.activeVoices() > 0 && clock.elapsed() < 5000) {
         single = sound.activeVoices() == 1;
         QTest::qWait(2);
     }
@@ -234,7 +236,7 @@ void TestMixerSound::stopAllEndsVoicesAndForgetsWaitingPlays()
     sound.play(kBeep, 100); // ten seconds
     QCOMPARE(sound.activeVoices(), 2);
     sound.stopAll();
-    QVERIFY(msUntilSilent(sound, 500) >= 0);
+    QVERIFY(msUntilSilent(sound) >= 0);
 }
 
 void TestMixerSound::undecodableFileWarnsOnceAndPlaysNothing()
@@ -274,7 +276,8 @@ void TestMixerSound::destructionWhileBusy()
         if (stopFirst)
             sound.stopAll();
     }
-    QVERIFY(clock.elapsed() < 1000);
+    // Well short of the five seconds the voice would sound: nothing waited for it to end.
+    QVERIFY(clock.elapsed() < 4000);
 }
 
 int main(int argc, char **argv)
