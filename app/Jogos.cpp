@@ -1,6 +1,7 @@
 #include "app/Jogos.h"
 
 #include "arithmetic/Registo.h"
+#include "balls/Registo.h"
 #include "choices/Registo.h"
 #include "compare/Registo.h"
 #include "money/Registo.h"
@@ -20,6 +21,7 @@ QStringList registaJogos()
         compare::modulo(),
         money::modulo(),
         choices::modulo(),
+        balls::modulo(),
     };
     QStringList erros;
     for (const ModuloDeJogo &modulo : modulos)

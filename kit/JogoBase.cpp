@@ -302,10 +302,13 @@ void JogoBase::novoEcra()
     m_ecra = new Clip(this);
 }
 
-void JogoBase::mostraSoAtras()
+void JogoBase::mostraSoAtras(bool atrasLigado)
 {
-    if (hospedado())
-        TopBar->configTopBar(TopBar->titulo->plain(), TopBar->subTitulo->plain(), {true, false, false});
+    if (!hospedado())
+        return;
+    TopBar->configTopBar(TopBar->titulo->plain(), TopBar->subTitulo->plain(), {true, false, false});
+    if (!atrasLigado)
+        Funcoes::enableBut(TopBar->iniBut, false);
 }
 
 void JogoBase::entraInicio()

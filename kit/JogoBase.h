@@ -149,6 +149,9 @@ protected:
     static void transicao();
     // Ends the level: the result screen follows.
     void fimAction();
+    // In the shell, the top bar shows back alone (no help): working, or shown switched off, as
+    // after a run that only the next button leaves, so that its score is stored.
+    void mostraSoAtras(bool atrasLigado = true);
     // What the current state shows; made anew on entering "inicio", "jogo" and "Final".
     Clip *ecra() const { return m_ecra; }
     // Where the strip and the clock stand while playing.
@@ -167,7 +170,6 @@ private:
     // The strip and the clock go once the result has read the score, or when the child leaves.
     void largaPecasDoNivel();
     void arrancaRelogio();
-    void mostraSoAtras();
 
     Descritor m_descritor;
     ListaPtr m_amostraLista;

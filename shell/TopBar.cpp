@@ -95,9 +95,13 @@ bool TopBar::backKey()
             menuOp->fecha();
         return true;
     }
-    // The key does what the button would: nothing while the button is hidden or switched off.
-    if (!isVisible() || !iniBut->isVisible() || !iniBut->inputEnabled())
+    // The key does what the button would. Without the button the device's own action applies;
+    // while the button is shown switched off the key is taken and does nothing, so that a
+    // screen that must be left another way (a run's result, whose next button stores the
+    // score) is not left, nor the app closed.
+    if (!isVisible() || !iniBut->isVisible())
         return false;
-    Main::backStep();
+    if (iniBut->inputEnabled())
+        Main::backStep();
     return true;
 }

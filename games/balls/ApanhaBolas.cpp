@@ -1,0 +1,101 @@
+#include "balls/ApanhaBolas.h"
+
+#include "balls/AjudaBolas.h"
+#include "balls/CampoDeBolas.h"
+#include "balls/PainelDeControlo.h"
+#include "balls/Registo.h"
+#include "pieces/Cortina.h"
+#include "pieces/Funcoes.h"
+#include "pieces/HelpMovieWindow.h"
+#include "pieces/Sons.h"
+#include "pieces/Textos.h"
+#include "platform/Button.h"
+#include "platform/Services.h"
+#include "platform/Stage.h"
+
+namespace balls {
+
+namespace {
+const QPointF kSitioOk(240, 760);
+constexpr qreal kEscalaOk = 0.75;
+constexpr qreal kZCortina = 50;
+enum Texto { Instrucao = 6 };
+} // namespace
+
+ApanhaBolas::ApanhaBolas(QGraphicsItem *parent) : JogoBase(balls::descritor(), parent)
+{
+    setAjuda([this] { mostraAjuda(); });
+}
+
+void ApanhaBolas::setNivel(int k)
+{
+    JogoBase::setNivel(k);
+    layout = Niveis::getLevel(k, Services::random());
+}
+
+void ApanhaBolas::mostraAjuda()
+{
+    if (nivelEmJogo <= 4)
+        showMess(Textos::txtsApanhaBolas.value(Instrucao), [this] { showHelp(1); });
+    else
+        painel->maxClicsShowInfoAction();
+}
+
+void ApanhaBolas::preparaNivel()
+{
+    transicao();
+    Clip *ecra = this->ecra();
+    cena = new CampoDeBolas(layout, ecra);
+    cena->setPos(kSitioCena);
+    cena->accaoFim = [this](int pontos) { fimDaCorrida(pontos); };
+    painel = new PainelDeControlo(this, ecra);
+    painel->setPos(kSitioPainel);
+    poeBotoes(kSitioOk, kSitioOk);
+    for (Button *b : {okButInst, avancarBut})
+        b->setScale(kEscalaOk);
+    avancarBut->setVisible(false);
+    painel->reset();
+    if (nivelEmJogo == 1)
+        showMess(Textos::txtsApanhaBolas.value(Instrucao), [this] {
+            showHelp(1, [this] { chamaAtencaoAqui(painel->frontBut); });
+        });
+}
+
+void ApanhaBolas::validarAccao()
+{
+    if (problemaJulgado() || cena->corrida() || painel->flatList.isEmpty())
+        return;
+    painel->disablePainel();
+    Funcoes::enableBut(okButInst, false);
+    cena->startViagem(painel->flatList, painel->flatMovies);
+}
+
+// Help has nothing left to help with: the top bar keeps back alone, switched off, so that the
+// child leaves by next, which stores the score.
+void ApanhaBolas::fimDaCorrida(int pontos)
+{
+    julga(pontos == 4);
+    RemoveCortina();
+    mostraSoAtras(false);
+    okButInst->setVisible(false);
+    avancarBut->setVisible(true);
+    Funcoes::enableBut(avancarBut, true);
+    avancarBut->accao = [this, pontos] {
+        Sons::somClique.play();
+        acabaComPontuacao(pontos);
+    };
+    if (nivelEmJogo == 1)
+        chamaAtencaoAqui(avancarBut);
+}
+
+void ApanhaBolas::showHelp(int k, std::function<void()> acaoFecha)
+{
+    auto *cortina = new Cortina(acaoFecha, this);
+    setName(cortina, QStringLiteral("cortina"));
+    cortina->setZValue(kZCortina);
+    auto *janela = new HelpMovieWindow(std::move(acaoFecha), cortina);
+    janela->setPos(Stage::kWidth * 0.5, Stage::kHeight * 0.5);
+    janela->setAnimacao(k == 1 ? static_cast<AnimacaoAjuda *>(new HelpAnim1) : new HelpAnim2);
+}
+
+} // namespace balls
