@@ -4,6 +4,10 @@
 #include "arithmetic/JogoAritmetico.h"
 #include "bench/ClockedApp.h"
 #include "bench/Figures.h"
+#include "balls/ApanhaBolas.h"
+#include "balls/CampoDeBolas.h"
+#include "balls/ComandLines.h"
+#include "balls/PainelDeControlo.h"
 #include "choices/BarraDeTempo.h"
 #include "choices/Boneco.h"
 #include "choices/Prateleira.h"
@@ -237,6 +241,33 @@ void shop(const Bench &b, ClockedApp &c, Camera &camera)
     b.report.add(f);
 }
 
+// A program of three lines, its pictures lit in turn as the robot walks the field and leaves
+// its trail; then the field at rest, which should wake nothing.
+void bolas(const Bench &b, ClockedApp &c, Camera &camera)
+{
+    auto *jogo = static_cast<balls::ApanhaBolas *>(c.rota.abre(1, placeOf(QStringLiteral("ApanhaBolas"))));
+    c.playLevel(jogo, 4);
+    balls::PainelDeControlo *p = jogo->painel;
+    balls::ComandLines *l = p->linhasDeComandos;
+    for (Button *botao : {p->frontBut, p->frontBut, p->rotEBut, p->repeatBut, l->enterBut, p->frontBut, p->rotDBut,
+                          p->frontBut, p->repeatBut, p->repeatBut, l->enterBut, p->rotEBut, p->frontBut, p->frontBut})
+        botao->click();
+    c.rota.espera(400);
+    jogo->okButInst->click();
+    Figure f{QStringLiteral("ball game, a run over the field, three lines of program"), QStringLiteral("CPU ms"), {},
+             kFrameBudgetMs, {}};
+    for (int i = 0; i < 60 && jogo->cena->aCorrer(); ++i) {
+        c.rota.espera(100);
+        f.samples.push_back(camera.frame());
+    }
+    for (int t = 0; t < 120000 && jogo->cena->aCorrer(); t += 100)
+        c.rota.espera(100);
+    c.rota.espera(2000);
+    f.note = jogo->cena->aCorrer() || c.clock.frameTicking() ? QStringLiteral("something still ticks after the run")
+                                                             : QStringLiteral("nothing ticks once the run ends");
+    b.report.add(f);
+}
+
 void benchFrames(const Bench &b)
 {
     b.report.group(QStringLiteral("Frame cost (one full frame at 960 × 1600)"));
@@ -263,4 +294,5 @@ void benchFrames(const Bench &b)
     comparison(b, c, camera);
     shop(b, c, camera);
     escolhas(b, c, camera);
+    bolas(b, c, camera);
 }
