@@ -78,9 +78,9 @@ bool Programa::cabe(int linha, Item item) const
 bool Programa::addInstruction(Item item)
 {
     if (item.repeticao()) {
-        if (m_linhas[m_actual].isEmpty() || !cabe(m_actual, item))
-            return false;
         QList<Item> &linha = m_linhas[m_actual];
+        if (linha.isEmpty() || (cheia(m_actual) && !linha.last().repeticao()) || !cabe(m_actual, item))
+            return false;
         if (linha.last().repeticao())
             linha.last().vezes += 1;
         else
@@ -89,9 +89,7 @@ bool Programa::addInstruction(Item item)
     }
     if (item.comando == Comando::Frente && m_clics == 0)
         return false;
-    if (cheia(m_actual) && !newLine())
-        return false;
-    if (!cabe(m_actual, item))
+    if (cheia(m_actual) || !cabe(m_actual, item))
         return false;
     m_linhas[m_actual] << item;
     if (item.comando == Comando::Frente && m_clics > 0)
@@ -121,7 +119,7 @@ bool Programa::undoInstruction()
 
 bool Programa::newLine()
 {
-    if (m_linhas.size() >= kMaxLinhas)
+    if (m_linhas[m_actual].isEmpty() || m_actual != m_linhas.size() - 1 || m_linhas.size() >= kMaxLinhas)
         return false;
     ++m_actual;
     m_linhas.insert(m_actual, {});
