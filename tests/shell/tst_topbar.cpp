@@ -109,7 +109,10 @@ private Q_SLOTS:
         JogoDeTeste *jogo = f.abreJogo();
         f.escolheNivel(1);
         Funcoes::enableBut(TopBar::backBut, false);
-        QTest::keyClick(f.stage.get(), Qt::Key_Escape);
+        // Taken and ignored: a phone's back key would otherwise leave the app.
+        for (Qt::Key k : {Qt::Key_Escape, Qt::Key_Back})
+            QTest::keyClick(f.stage.get(), k);
+        QVERIFY(f.stage->isVisible());
         QCOMPARE(jogo->currentLabel(), QStringLiteral("jogo"));
         QCOMPARE(f.caminho().last(), QStringLiteral("jogo:jogo"));
         for (int i = 0; i < 5; ++i)
