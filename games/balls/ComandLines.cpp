@@ -52,10 +52,8 @@ ComandLines::ComandLines(QGraphicsItem *parent)
     delBut->setPos(kSitioDel);
     butLabel3 = new TextField(kLegenda, Paleta::azulEscuro, selectedLine);
     butLabel1 = new TextField(kLegenda, Paleta::azulEscuro, selectedLine);
-    for (auto [legenda, sitio] : {std::pair{butLabel3, kSitioEnter}, std::pair{butLabel1, kSitioDel}}) {
+    for (TextField *legenda : {butLabel1, butLabel3}) {
         legenda->setBold(true);
-        // Under the bar, where the next line is still empty on the first level.
-        legenda->setAnchor(TextField::Anchor::TopCentre, sitio + QPointF(0, Linhas::dH / 2 + 2));
         legenda->setAcceptedMouseButtons(Qt::NoButton);
         legenda->setVisible(false);
     }
@@ -107,6 +105,17 @@ Button *ComandLines::lineBut(int linha) const
 {
     return linha < linesMovies.size() ? static_cast<Button *>(linesMovies[linha]->child(QStringLiteral("lineBut")))
                                       : nullptr;
+}
+
+// Under the bar, where the next line is still empty on the first level, each kept inside the
+// display from the end its button stands at.
+void ComandLines::setLegendas(const QString &apaga, const QString &muda)
+{
+    const qreal y = Linhas::dH - 2;
+    butLabel1->setPlainText(apaga);
+    butLabel1->setAnchor(TextField::Anchor::TopLeft, {0, y});
+    butLabel3->setPlainText(muda);
+    butLabel3->setAnchor(TextField::Anchor::TopLeft, {kLargura - butLabel3->boundingRect().width(), y});
 }
 
 void ComandLines::mostraLegendas(bool mostra)

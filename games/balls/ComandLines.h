@@ -46,6 +46,8 @@ public:
     // The picture drawn for item `item` of line `linha`.
     Clip *picture(int linha, int item) const;
     Button *lineBut(int linha) const;
+    // The captions of delete line and change line, shown under them on the first level.
+    void setLegendas(const QString &apaga, const QString &muda);
     void mostraLegendas(bool mostra);
     // Every select badge takes input or not.
     void ligaLinhas(bool liga);

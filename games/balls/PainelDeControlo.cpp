@@ -17,7 +17,7 @@ constexpr qreal kYBotoes = 32;
 constexpr qreal kXBotao0 = 56;
 constexpr qreal kEntreBotoes = 92;
 constexpr qreal kYLegendas = 66;
-const QPointF kSitioVisor(10, 112);
+const QPointF kSitioVisor(10, 116);
 const QPointF kSitioLinhas(4, 7);
 const QPointF kSitioContador(kXBotao0 + 28, kYBotoes - 26);
 const QPointF kSitioInfo2(kXBotao0 - 28, kYBotoes - 26);
@@ -51,7 +51,7 @@ PainelDeControlo::PainelDeControlo(ApanhaBolas *jogo, QGraphicsItem *parent) : C
         legenda->setWrapWidth(kEntreBotoes - 2);
         legenda->setAlignment(Qt::AlignHCenter);
         legenda->setPlainText(Textos::txtsApanhaBolas.value(textos[i]));
-        legenda->shrinkToHeight(44, 14);
+        legenda->shrinkToHeight(48, 14);
         legenda->setAnchor(TextField::Anchor::TopCentre, {kXBotao0 + kEntreBotoes * i, kYLegendas});
         legenda->setAcceptedMouseButtons(Qt::NoButton);
         legendasBotoes << legenda;
@@ -62,8 +62,7 @@ PainelDeControlo::PainelDeControlo(ApanhaBolas *jogo, QGraphicsItem *parent) : C
     visor->setPos(kSitioVisor);
     linhasDeComandos = new ComandLines(visor);
     linhasDeComandos->setPos(kSitioLinhas);
-    linhasDeComandos->butLabel1->setPlainText(Textos::txtsApanhaBolas.value(ApagaLinha));
-    linhasDeComandos->butLabel3->setPlainText(Textos::txtsApanhaBolas.value(MudaLinha));
+    linhasDeComandos->setLegendas(Textos::txtsApanhaBolas.value(ApagaLinha), Textos::txtsApanhaBolas.value(MudaLinha));
     linhasDeComandos->accaoLinha = [this](int k) { edita([this, k] { linhasDeComandos->changeLine(k); }); };
     linhasDeComandos->enterBut->accao = [this] { edita([this] { linhasDeComandos->newLine(); }); };
     linhasDeComandos->delBut->accao = [this] { edita([this] { linhasDeComandos->deleteLine(); }); };
