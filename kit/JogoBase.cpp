@@ -150,6 +150,9 @@ void JogoBase::chamaAtencaoAqui(QGraphicsItem *control)
 
 bool JogoBase::passoAtras()
 {
+    // Run alone there is no button to switch off: the key is taken and ignored as it would be.
+    if (!m_atrasLigado)
+        return true;
     if (Main::caminho.size() > 1) {
         Main::backStep();
         return true;
@@ -297,6 +300,7 @@ void JogoBase::novoEcra()
     for (Scheduler::Id id : std::exchange(m_esperas, {}))
         Services::scheduler().cancel(id);
     m_vez = Vez::Nenhuma;
+    m_atrasLigado = true;
     fechaProblema();
     discard(m_ecra);
     m_ecra = new Clip(this);
@@ -304,6 +308,7 @@ void JogoBase::novoEcra()
 
 void JogoBase::mostraSoAtras(bool atrasLigado)
 {
+    m_atrasLigado = atrasLigado;
     if (!hospedado())
         return;
     TopBar->configTopBar(TopBar->titulo->plain(), TopBar->subTitulo->plain(), {true, false, false});

@@ -180,6 +180,7 @@ private:
     enum class Vez { Nenhuma, PorJulgar, Julgada };
 
     Vez m_vez = Vez::Nenhuma;
+    bool m_atrasLigado = true; // false while only the screen's own next button may leave it
     int m_pontos = 0; // what the game ended the level with
     int m_tentativa = 0;
     QList<int> m_julgadas;

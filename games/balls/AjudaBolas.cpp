@@ -19,7 +19,7 @@ const QPointF kSitioVisor(-172, 42);
 constexpr qreal kEscalaVisor = 0.55;
 const QPointF kSitioOk(140, 102);
 constexpr qreal kEscalaOk = 0.45;
-const QPointF kRepouso(170, 175);
+const QPointF kRepouso(140, 125);
 constexpr int kMove = 11;    // frames the hand takes to reach its button
 constexpr int kCarrega = 13; // the frame it presses
 constexpr int kLarga = 16;   // the frame it lets go

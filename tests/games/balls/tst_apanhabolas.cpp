@@ -1,4 +1,7 @@
+#include "app/JogoSozinho.h"
 #include "app/Jogos.h"
+#include "kit/LevelChooser.h"
+#include "kit/NivelItem.h"
 #include "balls/AjudaBolas.h"
 #include "balls/ApanhaBolas.h"
 #include "balls/Boneco.h"
@@ -187,6 +190,35 @@ private Q_SLOTS:
         QCOMPARE(f.main->currentLabel(), QStringLiteral("Games"));
     }
 
+    // Run alone, without a top bar, Escape after the run is ignored as well.
+    void theGameAloneWaitsForNextToo()
+    {
+        TestEnv env;
+        registaJogos();
+        QTemporaryDir dados;
+        JogoSozinho sozinho(QStringLiteral("ApanhaBolas"), dados.path());
+        auto *jogo = static_cast<ApanhaBolas *>(sozinho.jogo);
+        sozinho.stage.resize(480, 800);
+        sozinho.stage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sozinho.stage));
+        env.clock.advance(100);
+        Toque::click(&sozinho.stage, procura<LevelChooser>(jogo)->niveis[2]->but);
+        env.clock.advance(1000);
+        for (int i = 0; i < 3; ++i)
+            Toque::click(&sozinho.stage, jogo->painel->frontBut);
+        Toque::click(&sozinho.stage, jogo->okButInst);
+        env.clock.advance(60000);
+        QVERIFY(jogo->avancarBut->isVisible());
+        QTest::keyClick(&sozinho.stage, Qt::Key_Escape);
+        QCOMPARE(jogo->currentLabel(), QStringLiteral("jogo"));
+        Toque::click(&sozinho.stage, jogo->avancarBut);
+        env.clock.advance(1500);
+        QCOMPARE(jogo->currentLabel(), QStringLiteral("Final"));
+        QTest::keyClick(&sozinho.stage, Qt::Key_Escape);
+        QCOMPARE(jogo->currentLabel(), QStringLiteral("inicio"));
+        Registo::limpa();
+    }
+
     // Back in the middle of a step or a turn: nothing of the run happens afterwards.
     void backDuringARunEndsIt_data()
     {
@@ -318,7 +350,7 @@ private Q_SLOTS:
         auto *anim = procura<HelpAnim1>(ajuda);
         f.toca(ajuda->reiniciarBut);
         f.env.clock.advance(1000);
-        QVERIFY(anim->mao->pos() != QPointF(170, 175));
+        QVERIFY(anim->mao->pos() != QPointF(140, 125));
         for (int i = 0; i < 200 && !ajuda->reiniciarBut->isVisible(); ++i)
             f.env.clock.advance(100);
         QVERIFY(ajuda->reiniciarBut->isVisible());
