@@ -102,7 +102,10 @@ void CampoDeBolas::mostra()
     }
     for (qsizetype i = Rastos->childItems().size(); i < m_corrida->rastos().size(); ++i) {
         auto *rasto = new Clip(Rastos);
-        rasto->setLook(kArt, QStringLiteral("rasto"));
+        // A trail appears as its step starts, so the facing is the step's.
+        const Campo::Facing f = m_corrida->facing();
+        const bool aoLongo = f == Campo::Facing::Dir || f == Campo::Facing::Esq;
+        rasto->setLook(kArt, aoLongo ? QStringLiteral("rasto_h") : QStringLiteral("rasto"));
         rasto->setPos(Campo::posicao(m_corrida->rastos()[i]));
     }
 }
