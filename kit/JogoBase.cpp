@@ -10,6 +10,7 @@
 #include "pieces/Cortina.h"
 #include "pieces/Estrelas.h"
 #include "pieces/Funcoes.h"
+#include "pieces/HelpMovieWindow.h"
 #include "pieces/MessWindow.h"
 #include "pieces/Sons.h"
 #include "platform/Button.h"
@@ -106,6 +107,16 @@ void JogoBase::showMess(const QString &text, std::function<void()> accao, QGraph
     cortina->setZValue(kZCortina);
     auto *janela = new MessWindow(text, accao, ilustracao, cortina);
     janela->setPos(Stage::kWidth * 0.5, Stage::kHeight * 0.5);
+}
+
+void JogoBase::showHelpMovie(AnimacaoAjuda *animacao, std::function<void()> accao)
+{
+    auto *cortina = new Cortina(accao, this);
+    setName(cortina, QStringLiteral("cortina"));
+    cortina->setZValue(kZCortina);
+    auto *janela = new HelpMovieWindow(std::move(accao), cortina);
+    janela->setPos(Stage::kWidth * 0.5, Stage::kHeight * 0.5);
+    janela->setAnimacao(animacao);
 }
 
 void JogoBase::RemoveCortina() { discard(child(QStringLiteral("cortina"))); }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <functional>
 
+class AnimacaoAjuda;
 class Button;
 class CelebracaoMovie;
 class Cortina;
@@ -74,6 +75,9 @@ public:
     // A message in the middle of the screen, inside a curtain named "cortina", with a picture
     // under the text if given; the action runs once, whichever way the child closes it.
     void showMess(const QString &text, std::function<void()> accao = {}, QGraphicsItem *ilustracao = nullptr);
+    // A help animation in a window in the middle of the screen, inside a curtain named
+    // "cortina": still until its play button; the action runs once the child closes it.
+    void showHelpMovie(AnimacaoAjuda *animacao, std::function<void()> accao = {});
     // Takes the curtain away without running its action.
     void RemoveCortina();
     // Points the child at a control.

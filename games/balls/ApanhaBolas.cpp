@@ -4,21 +4,17 @@
 #include "balls/CampoDeBolas.h"
 #include "balls/PainelDeControlo.h"
 #include "balls/Registo.h"
-#include "pieces/Cortina.h"
 #include "pieces/Funcoes.h"
-#include "pieces/HelpMovieWindow.h"
 #include "pieces/Sons.h"
 #include "pieces/Textos.h"
 #include "platform/Button.h"
 #include "platform/Services.h"
-#include "platform/Stage.h"
 
 namespace balls {
 
 namespace {
 const QPointF kSitioOk(240, 760);
 constexpr qreal kEscalaOk = 0.75;
-constexpr qreal kZCortina = 50;
 enum Texto { Instrucao = 6 };
 } // namespace
 
@@ -90,12 +86,7 @@ void ApanhaBolas::fimDaCorrida(int pontos)
 
 void ApanhaBolas::showHelp(int k, std::function<void()> acaoFecha)
 {
-    auto *cortina = new Cortina(acaoFecha, this);
-    setName(cortina, QStringLiteral("cortina"));
-    cortina->setZValue(kZCortina);
-    auto *janela = new HelpMovieWindow(std::move(acaoFecha), cortina);
-    janela->setPos(Stage::kWidth * 0.5, Stage::kHeight * 0.5);
-    janela->setAnimacao(k == 1 ? static_cast<AnimacaoAjuda *>(new HelpAnim1) : new HelpAnim2);
+    showHelpMovie(k == 1 ? static_cast<AnimacaoAjuda *>(new HelpAnim1) : new HelpAnim2, std::move(acaoFecha));
 }
 
 } // namespace balls
