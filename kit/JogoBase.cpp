@@ -6,6 +6,7 @@
 #include "kit/Relogio.h"
 #include "kit/ResultadoMovie.h"
 #include "kit/ScoreMovie.h"
+#include "pieces/AnimacaoAjuda.h"
 #include "pieces/ChamarAtencao.h"
 #include "pieces/Cortina.h"
 #include "pieces/Estrelas.h"
@@ -14,6 +15,7 @@
 #include "pieces/MessWindow.h"
 #include "pieces/Sons.h"
 #include "platform/Button.h"
+#include "platform/Procura.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -111,6 +113,15 @@ void JogoBase::showMess(const QString &text, std::function<void()> accao, QGraph
 
 void JogoBase::showHelpMovie(AnimacaoAjuda *animacao, std::function<void()> accao)
 {
+    // Help asked for over an opening message that leads to this same help: one window, which
+    // does on closing what both were to do.
+    if (auto *aberta = dynamic_cast<Cortina *>(child(QStringLiteral("cortina")));
+        aberta && procura<HelpMovieWindow>(aberta)) {
+        delete animacao;
+        if (accao)
+            aberta->seguidaDe(accao);
+        return;
+    }
     auto *cortina = new Cortina(accao, this);
     setName(cortina, QStringLiteral("cortina"));
     cortina->setZValue(kZCortina);

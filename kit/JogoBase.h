@@ -76,7 +76,8 @@ public:
     // under the text if given; the action runs once, whichever way the child closes it.
     void showMess(const QString &text, std::function<void()> accao = {}, QGraphicsItem *ilustracao = nullptr);
     // A help animation in a window in the middle of the screen, inside a curtain named
-    // "cortina": still until its play button; the action runs once the child closes it.
+    // "cortina": still until its play button; the action runs once the child closes it. With a
+    // help window on the screen already, that one takes the action.
     void showHelpMovie(AnimacaoAjuda *animacao, std::function<void()> accao = {});
     // Takes the curtain away without running its action.
     void RemoveCortina();

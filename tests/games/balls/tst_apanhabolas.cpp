@@ -329,6 +329,30 @@ private Q_SLOTS:
         QVERIFY(!f.linhas()->lineBut(0)->inputEnabled());
     }
 
+    // Help asked for over the first level's instruction shows the instruction again, and one
+    // help window after it, which still leads to the marker on forward.
+    void helpOverTheInstructionLeadsToOneHelpWindow()
+    {
+        Fixture f;
+        f.rota().escolheNivel(f.jogo, 1);
+        f.env.clock.advance(600);
+        f.toca(TopBar::helpBut);
+        f.env.clock.advance(400);
+        f.toca(procura<MessWindow>(f.jogo)->closeBut);
+        f.env.clock.advance(400);
+        int janelas = 0;
+        for (QGraphicsItem *item : f.stage->scene()->items())
+            janelas += bool(dynamic_cast<HelpMovieWindow *>(item));
+        QCOMPARE(janelas, 1);
+        f.toca(procura<HelpMovieWindow>(f.jogo)->closeBut);
+        f.env.clock.advance(400);
+        QVERIFY(!f.jogo->child(QStringLiteral("cortina")));
+        int marcadores = 0;
+        for (QGraphicsItem *item : f.stage->scene()->items())
+            marcadores += dynamic_cast<ChamarAtencao *>(item) && item->pos() == f.painel()->frontBut->pos();
+        QCOMPARE(marcadores, 1);
+    }
+
     // The first level teaches: the instruction, then the help animation, then a marker on
     // forward; the first command brings a marker to OK, and the run's end one to next.
     void theFirstLevelShowsTheWay()
@@ -359,6 +383,7 @@ private Q_SLOTS:
         f.toca(ajuda->closeBut);
         f.env.clock.advance(400);
         QCOMPARE(marcadores(f.painel()->frontBut), 1);
+        QVERIFY(!procura<HelpMovieWindow>(f.jogo));
         f.escreve({{F}});
         QCOMPARE(marcadores(f.jogo->okButInst), 1);
         for (TextField *legenda : f.painel()->legendasBotoes)
