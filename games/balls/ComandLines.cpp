@@ -9,7 +9,7 @@ namespace balls {
 namespace {
 const QString kArt = QStringLiteral("bolas");
 constexpr qreal kEscalaSimbolo = 0.75;
-constexpr qreal kTexto = 20;
+constexpr qreal kTexto = 18;
 constexpr qreal kLegenda = 18;
 constexpr qreal kNumero = 17;
 // The current line needs no badge to be chosen: its delete button stands there instead.

@@ -70,7 +70,7 @@ void fotos(Galeria &galeria)
     galeria.foto(QStringLiteral("forward-limit"));
     fecha(galeria, jogo);
     procura<HelpMovieWindow>(jogo)->reiniciarBut->click();
-    galeria.espera(8200);
+    galeria.espera(10500);
     galeria.foto(QStringLiteral("help-2"));
     fecha(galeria, jogo);
 
