@@ -324,6 +324,10 @@ void JogoBase::novoEcra()
     m_vez = Vez::Nenhuma;
     m_atrasLigado = true;
     fechaProblema();
+    // Every window, not only the top one: an action left on a window of the screen gone would
+    // reach for its pieces.
+    while (QGraphicsItem *cortina = child(QStringLiteral("cortina")))
+        discard(cortina);
     discard(m_ecra);
     m_ecra = new Clip(this);
 }

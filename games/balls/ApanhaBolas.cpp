@@ -52,8 +52,11 @@ void ApanhaBolas::preparaNivel()
     avancarBut->setVisible(false);
     painel->reset();
     if (nivelEmJogo == 1)
-        showMess(Textos::txtsApanhaBolas.value(Instrucao), [this] {
-            showHelp(1, [this] { chamaAtencaoAqui(painel->frontBut); });
+        showMess(Textos::txtsApanhaBolas.value(Instrucao), [this, frente = QPointer<Button>(painel->frontBut)] {
+            showHelp(1, [this, frente] {
+                if (frente)
+                    chamaAtencaoAqui(frente);
+            });
         });
 }
 
