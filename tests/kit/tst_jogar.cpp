@@ -3,6 +3,7 @@
 #include "kit/Relogio.h"
 #include "kit/ResultadoMovie.h"
 #include "kit/ScoreMovie.h"
+#include "pieces/AnimacaoAjuda.h"
 #include "pieces/MessWindow.h"
 #include "pieces/Sons.h"
 #include "platform/Art.h"
@@ -306,6 +307,24 @@ private Q_SLOTS:
         f.env.clock.advance(0);
         QVERIFY(!f.jogo->child(QStringLiteral("cortina")));
         QCOMPARE(comecou, 1);
+    }
+
+    // Windows stacked over a level (a message and a help window over it) all go with the level:
+    // none is left over the level chooser with an action on the pieces gone.
+    void leavingALevelTakesEveryWindowAway()
+    {
+        JogoFixture f;
+        f.abreJogo();
+        f.escolheNivel(1);
+        int accoes = 0;
+        f.jogo->showMess(QStringLiteral("Olá"), [&] { ++accoes; });
+        f.jogo->showHelpMovie(new AnimacaoAjuda(10), [&] { ++accoes; });
+        f.env.clock.advance(300);
+        Toque::click(f.stage.get(), TopBar::backBut);
+        f.env.clock.advance(1000);
+        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("inicio"));
+        QVERIFY(!f.jogo->child(QStringLiteral("cortina")));
+        QCOMPARE(accoes, 0);
     }
 
     void backDuringACountdownStopsItWithoutJudging()
