@@ -139,22 +139,27 @@ private Q_SLOTS:
         QTest::addColumn<QList<QList<Item>>>("prog");
         QTest::addColumn<int>("fim");
         QTest::addColumn<QPoint>("celula");
+        QTest::addColumn<QString>("registo");
         QTest::newRow("off the field") << programa({{E}, {F, Item::repete(5)}}) << int(Corrida::Fim::SaiuFora)
-                                       << QPoint(0, -5);
-        QTest::newRow("too short") << programa({{E, F}}) << int(Corrida::Fim::Faltam) << QPoint(0, -1);
+                                       << QPoint(0, -5) << "Saiu fora!";
+        QTest::newRow("too short") << programa({{E, F}}) << int(Corrida::Fim::Faltam) << QPoint(0, -1)
+                                   << "Não apanhou as bolas todas!";
     }
     void lostRunsScoreZero()
     {
         QFETCH(QList<QList<Item>>, prog);
         QFETCH(int, fim);
         QFETCH(QPoint, celula);
+        QFETCH(QString, registo);
         Fixture f;
         f.joga(1);
         f.escreve({{F, F, F}});
+        QTest::ignoreMessage(QtDebugMsg, "Fim! Parabéns!");
         f.corre();
         f.proximo();
         f.joga(1);
         f.escreve(prog);
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(registo));
         f.corre();
         const CampoDeBolas *cena = f.jogo->cena;
         QCOMPARE(int(cena->corrida()->fim()), fim);
