@@ -27,15 +27,15 @@ void Corrida::arranca()
 
 void Corrida::comecaComando()
 {
-    if (m_programa[m_comando] == Comando::Frente) {
-        m_rastos << m_celula;
-        m_celula += Campo::passo(m_facing);
-        m_alvo = Campo::posicao(m_celula);
-        m_andando = true;
-        m_descanso = -1;
-    } else {
-        m_volta = 0;
+    m_tiques = 0;
+    if (m_programa[m_comando] != Comando::Frente) {
+        m_fase = Fase::Roda;
+        return;
     }
+    m_fase = Fase::Anda;
+    m_rastos << m_celula;
+    m_celula += Campo::passo(m_facing);
+    m_alvo = Campo::posicao(m_celula);
 }
 
 Corrida::Tique Corrida::tick()
@@ -43,30 +43,30 @@ Corrida::Tique Corrida::tick()
     Tique t;
     if (!correndo())
         return t;
-    if (!m_andando) {
-        if (++m_volta == kTiquesDaVolta) {
-            m_facing = Campo::roda(m_facing, m_programa[m_comando]);
-            m_volta = 0;
-            acabaComando();
-            t.comandoAcabou = true;
-        }
-        return t;
-    }
-    if (m_descanso < 0) {
-        const QPointF passo(Campo::passo(m_facing).x() * Campo::kPassoX, Campo::passo(m_facing).y() * Campo::kPassoY);
-        m_pos += kAvanco * passo;
+    ++m_tiques;
+    switch (m_fase) {
+    case Fase::Anda: {
+        m_pos += kAvanco * Campo::posicao(Campo::passo(m_facing)); // a cell's step across the field
         if (distancia(m_pos, m_alvo) < kPerto) {
             m_pos = m_alvo;
             t.bola = apanhaBola();
-            m_descanso = 0;
+            m_fase = Fase::Descansa;
+            m_tiques = 0;
         }
         return t;
     }
-    if (++m_descanso > kDescanso) {
-        m_andando = false;
-        acabaComando();
-        t.comandoAcabou = true;
+    case Fase::Descansa:
+        if (m_tiques <= kDescanso)
+            return t;
+        break;
+    case Fase::Roda:
+        if (m_tiques < kTiquesDaVolta)
+            return t;
+        m_facing = Campo::roda(m_facing, m_programa[m_comando]);
+        break;
     }
+    acabaComando();
+    t.comandoAcabou = true;
     return t;
 }
 

@@ -43,7 +43,7 @@ public:
     QPoint celula() const { return m_celula; }
     Campo::Facing facing() const { return m_facing; }
     // While a turn is shown: its tick, from 1; 0 otherwise.
-    int tiqueDaVolta() const { return m_volta; }
+    int tiqueDaVolta() const { return correndo() && m_fase == Fase::Roda ? m_tiques : 0; }
     // The balls still on the field, by their index in the layout.
     const QList<int> &bolas() const { return m_bolas; }
     // The cells left by a step, in order, one trail mark each.
@@ -63,9 +63,11 @@ private:
     QPointF m_alvo;
     Campo::Facing m_facing;
     int m_comando = 0;
-    int m_volta = 0;
-    int m_descanso = -1; // ticks of rest after an arrival; -1 while walking
-    bool m_andando = false;
+    // Where the command stands: walking to the next cell, resting on it, or turning; and the
+    // ticks it has spent there.
+    enum class Fase { Anda, Descansa, Roda };
+    Fase m_fase = Fase::Anda;
+    int m_tiques = 0;
     Fim m_fim = Fim::Correndo;
 };
 
