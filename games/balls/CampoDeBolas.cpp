@@ -53,7 +53,6 @@ void CampoDeBolas::startViagem(const QList<Comando> &lista, const QList<Clip *> 
 {
     if (m_corrida)
         return;
-    m_lista = lista;
     m_corrida = std::make_unique<Corrida>(m_layout, lista);
     for (Clip *c : flatMovies)
         m_flatMovies << c;
@@ -96,7 +95,7 @@ void CampoDeBolas::mostra()
     boneco->setPos(m_corrida->posicao());
     if (const int volta = m_corrida->tiqueDaVolta(); volta > 0) {
         boneco->estado = m_corrida->facing();
-        boneco->roda(m_lista[m_corrida->comando()], volta);
+        boneco->roda(m_corrida->programa()[m_corrida->comando()], volta);
     } else {
         boneco->mostra(m_corrida->facing());
     }

@@ -44,7 +44,6 @@ private:
     void acaba();
 
     Layout m_layout;
-    QList<Comando> m_lista;
     std::unique_ptr<Corrida> m_corrida;
     QList<QPointer<Clip>> m_flatMovies;
     Scheduler::Id m_tique = 0;

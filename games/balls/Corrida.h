@@ -37,8 +37,9 @@ public:
 
     Fim fim() const { return m_fim; }
     bool correndo() const { return m_fim == Fim::Correndo; }
-    // The command being run, from 0.
+    // The command being run, from 0, in the program run.
     int comando() const { return m_comando; }
+    const QList<Comando> &programa() const { return m_programa; }
     QPointF posicao() const { return m_pos; }
     QPoint celula() const { return m_celula; }
     Campo::Facing facing() const { return m_facing; }
