@@ -45,8 +45,9 @@ QVariant CampoDeBolas::itemChange(GraphicsItemChange change, const QVariant &val
 
 void CampoDeBolas::para()
 {
-    if (m_tique)
-        Services::scheduler().cancel(std::exchange(m_tique, 0));
+    for (Scheduler::Id *id : {&m_tique, &m_frame})
+        if (*id)
+            Services::scheduler().cancel(std::exchange(*id, 0));
 }
 
 void CampoDeBolas::startViagem(const QList<Comando> &lista, const QList<Clip *> &flatMovies)
@@ -64,6 +65,15 @@ void CampoDeBolas::startViagem(const QList<Comando> &lista, const QList<Clip *> 
     }
     acende(0, true);
     m_tique = Services::scheduler().every(Corrida::kTiqueMs, 0, [this] { tick(); });
+    m_frame = Services::scheduler().onFrame([this](int) { desliza(); });
+}
+
+// The run moves the robot a tick at a time; between ticks the screen slides it on, a frame at a
+// time, from where it was shown to where the last tick put it, so that it walks rather than hops.
+void CampoDeBolas::desliza()
+{
+    const qreal t = qBound(0.0, qreal(Services::scheduler().now() - m_desde) / Corrida::kTiqueMs, 1.0);
+    boneco->setPos(m_de + (m_para - m_de) * t);
 }
 
 void CampoDeBolas::tick()
@@ -92,7 +102,9 @@ void CampoDeBolas::acende(int comando, bool aceso)
 
 void CampoDeBolas::mostra()
 {
-    boneco->setPos(m_corrida->posicao());
+    m_de = boneco->pos();
+    m_para = m_corrida->posicao();
+    m_desde = Services::scheduler().now();
     if (const int volta = m_corrida->tiqueDaVolta(); volta > 0) {
         boneco->estado = m_corrida->facing();
         boneco->roda(m_corrida->programa()[m_corrida->comando()], volta);
@@ -112,6 +124,7 @@ void CampoDeBolas::mostra()
 void CampoDeBolas::acaba()
 {
     para();
+    boneco->setPos(m_corrida->posicao());
     const Corrida::Fim fim = m_corrida->fim();
     const bool ganhou = fim == Corrida::Fim::Apanhou;
     if (ganhou)

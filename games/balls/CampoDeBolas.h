@@ -12,8 +12,9 @@ namespace balls {
 class Boneco;
 
 // The field: its cells, the balls, the trail marks and the robot, and the run of a program
-// over them. The run is one 100 ms tick of the scheduler that belongs to the field: when the
-// field goes (the child goes back, the level ends) the run goes with it.
+// over them. The run is one 100 ms tick of the scheduler, and the frame tick that slides the
+// robot between ticks, both the field's own: when the field goes (the child goes back, the
+// level ends) the run goes with it.
 class CampoDeBolas : public Clip {
     Q_OBJECT
 public:
@@ -40,6 +41,7 @@ protected:
 private:
     void tick();
     void mostra();
+    void desliza();
     void acende(int comando, bool aceso);
     void acaba();
 
@@ -47,6 +49,10 @@ private:
     std::unique_ptr<Corrida> m_corrida;
     QList<QPointer<Clip>> m_flatMovies;
     Scheduler::Id m_tique = 0;
+    Scheduler::Id m_frame = 0;
+    QPointF m_de;
+    QPointF m_para;
+    qint64 m_desde = 0;
 };
 
 } // namespace balls

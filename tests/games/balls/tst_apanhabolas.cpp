@@ -224,6 +224,26 @@ private Q_SLOTS:
         Registo::limpa();
     }
 
+    // Between the run's ticks the robot slides on, frame by frame, and stands on its cell at the end.
+    void theRobotWalksRatherThanHops()
+    {
+        Fixture f;
+        f.joga(2); // no marker on this level, whose pulse would keep the frame tick going
+        f.escreve({{F}});
+        f.toca(f.jogo->okButInst);
+        const Boneco *boneco = f.jogo->cena->boneco;
+        QList<qreal> xs;
+        for (int i = 0; i < 9; ++i) {
+            f.env.clock.advance(Scheduler::kFrameMs);
+            xs << boneco->x();
+        }
+        QVERIFY(std::is_sorted(xs.cbegin(), xs.cend()));
+        QVERIFY(xs.count(xs[4]) == 1); // a new place at every frame while it walks
+        f.corre();
+        QCOMPARE(boneco->pos(), Campo::posicao({1, 0}));
+        QVERIFY(!f.env.clock.frameTicking());
+    }
+
     // Back in the middle of a step or a turn: nothing of the run happens afterwards.
     void backDuringARunEndsIt_data()
     {
