@@ -5,6 +5,7 @@
 #include "choices/Registo.h"
 #include "compare/Registo.h"
 #include "money/Registo.h"
+#include "treasure/Registo.h"
 
 using arithmetic::Aritmetica::Operacao;
 
@@ -22,6 +23,7 @@ QStringList registaJogos()
         money::modulo(),
         choices::modulo(),
         balls::modulo(),
+        treasure::modulo(),
     };
     QStringList erros;
     for (const ModuloDeJogo &modulo : modulos)

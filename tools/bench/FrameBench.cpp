@@ -9,6 +9,9 @@
 #include "balls/ComandLines.h"
 #include "balls/PainelDeControlo.h"
 #include "choices/BarraDeTempo.h"
+#include "kit/NumbOpWind.h"
+#include "treasure/CaixaDeResposta.h"
+#include "treasure/ProcurarTesouro.h"
 #include "choices/Boneco.h"
 #include "choices/Prateleira.h"
 #include "choices/QuantasEscolhas.h"
@@ -22,6 +25,7 @@
 #include "pieces/Cortina.h"
 #include "pieces/HelpMovieWindow.h"
 #include "platform/Button.h"
+#include "platform/Procura.h"
 #include "platform/RecordingSound.h"
 
 #include <QApplication>
@@ -268,6 +272,26 @@ void bolas(const Bench &b, ClockedApp &c, Camera &camera)
     b.report.add(f);
 }
 
+// The pirate walking to the treasure, slowly, after a wrong distance: every frame of his walk.
+void tesouro(const Bench &b, ClockedApp &c, Camera &camera)
+{
+    auto *jogo = static_cast<treasure::ProcurarTesouro *>(c.rota.abre(1, placeOf(QStringLiteral("ProcurarTesouro"))));
+    c.playLevel(jogo, 2);
+    jogo->RemoveCortina();
+    jogo->Resposta->but->click();
+    c.rota.espera(400);
+    if (auto *janela = procura<NumbOpWind>(jogo))
+        janela->accao(jogo->distMin + 1);
+    jogo->okButInst->click();
+    Figure f{QStringLiteral("treasure hunt, the pirate walking to the treasure"), QStringLiteral("CPU ms"), {},
+             kFrameBudgetMs, {}};
+    for (int i = 0; i < 60; ++i) {
+        c.rota.espera(Scheduler::kFrameMs * 3);
+        f.samples.push_back(camera.frame());
+    }
+    b.report.add(f);
+}
+
 void benchFrames(const Bench &b)
 {
     b.report.group(QStringLiteral("Frame cost (one full frame at 960 × 1600)"));
@@ -295,4 +319,5 @@ void benchFrames(const Bench &b)
     shop(b, c, camera);
     escolhas(b, c, camera);
     bolas(b, c, camera);
+    tesouro(b, c, camera);
 }

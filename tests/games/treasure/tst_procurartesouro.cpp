@@ -1,0 +1,285 @@
+#include "app/Jogos.h"
+#include "kit/NumbOpWind.h"
+#include "kit/NumberMovie.h"
+#include "kit/Registo.h"
+#include "kit/Relogio.h"
+#include "kit/ResultadoMovie.h"
+#include "kit/ScoreMovie.h"
+#include "pieces/HelpMovieWindow.h"
+#include "pieces/MessWindow.h"
+#include "pieces/Textos.h"
+#include "platform/Button.h"
+#include "platform/Procura.h"
+#include "platform/TextField.h"
+#include "shell/TopBar.h"
+#include "support/ShellFixture.h"
+#include "treasure/AjudaTesouro.h"
+#include "treasure/CaixaDeResposta.h"
+#include "treasure/ProcurarTesouro.h"
+#include "treasure/Quadricula.h"
+
+#include <QTest>
+
+using namespace treasure;
+
+namespace {
+
+constexpr int kJogo = 8;
+
+int distancia(QPoint a, QPoint b) { return std::abs(a.x() - b.x()) + std::abs(a.y() - b.y()); }
+
+// A child who sees the screen: where the pirate and the treasure stand, what the clues say.
+struct Fixture : ShellFixture {
+    Fixture()
+    {
+        registaJogos();
+        start();
+        UserDados eva(QStringLiteral("Eva"), QStringLiteral("4"));
+        Main::listaUsers.push_back(eva);
+        toHome();
+        jogo = static_cast<ProcurarTesouro *>(rota().abre(1, kJogo));
+    }
+    ~Fixture() { Registo::limpa(); }
+
+    void toca(const QGraphicsItem *item) { Toque::click(stage.get(), item); }
+    QList<Quadricula *> todas() const
+    {
+        QList<Quadricula *> out;
+        for (const QList<Quadricula *> &coluna : jogo->quadriculas)
+            out << coluna;
+        return out;
+    }
+    Quadricula *onde(const std::function<bool(Quadricula *)> &e) const
+    {
+        for (Quadricula *q : todas())
+            if (e(q))
+                return q;
+        return nullptr;
+    }
+    static QPoint sitio(const Quadricula *q) { return {q->X, q->Y}; }
+    QPoint pirata() const { return sitio(onde([](Quadricula *q) { return q->pirata->isVisible(); })); }
+    QPoint tesouro() const { return sitio(onde([](Quadricula *q) { return q->tesouro->isVisible(); })); }
+    // Closes what stands over the play screen: a message or the help window.
+    void fechaJanelas()
+    {
+        for (int i = 0; i < 3; ++i) {
+            if (auto *ajuda = procura<HelpMovieWindow>(jogo))
+                toca(ajuda->closeBut);
+            else if (auto *m = procura<MessWindow>(jogo))
+                toca(m->closeBut);
+            env.clock.advance(400);
+        }
+    }
+    void comeca(int nivel)
+    {
+        rota().escolheNivel(jogo, nivel);
+        env.clock.advance(800);
+        fechaJanelas();
+    }
+    // Every kind as a child who knows how to count, or who walks one square out of the way.
+    void resolve(bool bem = true)
+    {
+        switch (jogo->nivel.enredo) {
+        case Tesouro::Enredo::A: {
+            bool desvio = !bem;
+            while (!jogo->problemaJulgado()) {
+                const QPoint t = tesouro();
+                const QPoint p = pirata();
+                Quadricula *seta = onde([&](Quadricula *q) {
+                    return q->setas->isVisible() &&
+                           (desvio ? distancia(sitio(q), t) > distancia(p, t) : distancia(sitio(q), t) < distancia(p, t));
+                });
+                desvio = false;
+                toca(seta ? seta->but : nullptr);
+            }
+            break;
+        }
+        case Tesouro::Enredo::B: {
+            const int d = distancia(pirata(), tesouro()) + (bem ? 0 : 1);
+            toca(jogo->Resposta->but);
+            env.clock.advance(400);
+            for (NumberMovie *n : procura<NumbOpWind>(jogo)->numeros)
+                if (int(n->valor) == d)
+                    toca(n);
+            env.clock.advance(400);
+            toca(jogo->okButInst);
+            for (int i = 0; i < 40 && !procura<MessWindow>(jogo); ++i)
+                env.clock.advance(500);
+            break;
+        }
+        case Tesouro::Enredo::C: {
+            const Quadricula *pista = onde([](Quadricula *q) { return q->pista->isVisible(); });
+            const int d = pista->texto->plain().toInt();
+            for (Quadricula *q : todas())
+                if (distancia(sitio(q), sitio(pista)) == d && bem)
+                    toca(q->but);
+            if (!bem)
+                toca(onde([&](Quadricula *q) { return q != pista && distancia(sitio(q), sitio(pista)) != d; })->but);
+            toca(jogo->okButInst);
+            break;
+        }
+        case Tesouro::Enredo::D: {
+            QList<std::pair<QPoint, int>> pistas;
+            for (Quadricula *q : todas())
+                if (q->pista->isVisible())
+                    pistas << std::pair{sitio(q), q->texto->plain().toInt()};
+            Quadricula *aqui = onde([&](Quadricula *q) {
+                for (auto [p, d] : pistas)
+                    if (distancia(sitio(q), p) != d)
+                        return false;
+                return true;
+            });
+            if (!bem)
+                aqui = onde([&](Quadricula *q) { return q != aqui && !q->pista->isVisible(); });
+            toca(aqui->but);
+            toca(jogo->okButInst);
+            break;
+        }
+        }
+        env.clock.advance(500);
+    }
+    void seguinte()
+    {
+        fechaJanelas();
+        toca(jogo->avancarBut);
+        env.clock.advance(1200);
+        fechaJanelas();
+    }
+    int pontos(int nivel) const
+    {
+        return int((*Main::listaUsers[1].getDadosAll())[kJogo].list()->at(0).list()->at(size_t(nivel - 1)).toDouble());
+    }
+
+    ProcurarTesouro *jogo = nullptr;
+};
+
+} // namespace
+
+class TestProcurarTesouro : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // A child who counts well wins every level through the screen, never reading the hidden
+    // treasure: five right answers each, and the record holds 4.
+    void aChildWinsEveryLevel()
+    {
+        Fixture f;
+        QVERIFY(f.jogo);
+        for (int nivel = 1; nivel <= 10; ++nivel) {
+            f.comeca(nivel);
+            for (int problema = 0; problema < 5; ++problema) {
+                f.resolve();
+                QVERIFY2(f.jogo->problemaJulgado(), qPrintable(QStringLiteral("level %1").arg(nivel)));
+                f.seguinte();
+            }
+            QCOMPARE(f.jogo->currentLabel(), QStringLiteral("Final"));
+            f.toca(procura<ResultadoMovie>(f.jogo)->avancarBut);
+            f.rota().espera(Rota::kAssenta);
+            QCOMPARE(f.pontos(nivel), 4);
+        }
+    }
+
+    // A wrong answer of each kind counts as wrong, and the level goes on with a new problem.
+    void aWrongAnswerOfEachKind_data()
+    {
+        QTest::addColumn<int>("nivel");
+        QTest::addColumn<int>("texto");
+        QTest::newRow("A: a detour") << 1 << 15;
+        QTest::newRow("B: one too many") << 2 << 7;
+        QTest::newRow("C: a star out of place") << 3 << 16;
+        QTest::newRow("D: digging elsewhere") << 5 << 22;
+    }
+    void aWrongAnswerOfEachKind()
+    {
+        QFETCH(int, nivel);
+        QFETCH(int, texto);
+        Fixture f;
+        f.comeca(nivel);
+        f.resolve(false);
+        QCOMPARE(f.jogo->scoreMovie->errados(), 1);
+        const auto *m = procura<MessWindow>(f.jogo);
+        QVERIFY(m);
+        QVERIFY(m->texto->plain().startsWith(Textos::txtsTesouro.value(texto).left(12)));
+        const QList<QPoint> antes = f.jogo->jogadasDoNivel;
+        f.seguinte();
+        QCOMPARE(f.jogo->jogadasDoNivel.size(), antes.size() + 1);
+    }
+
+    // Back with the number window open: the window goes with the level, and nothing chosen in it
+    // later reaches the pieces gone.
+    void backWithTheNumberWindowOpen()
+    {
+        Fixture f;
+        f.comeca(2);
+        f.toca(f.jogo->Resposta->but);
+        f.env.clock.advance(400);
+        QPointer<NumbOpWind> janela = procura<NumbOpWind>(f.jogo);
+        QVERIFY(janela);
+        QTest::keyClick(f.stage.get(), Qt::Key_Escape);
+        f.rota().espera(Rota::kAssenta);
+        QVERIFY(!janela);
+        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("inicio"));
+        QVERIFY(!f.jogo->child(QStringLiteral("cortina")));
+    }
+
+    // Help during the first instruction of a timed level: its clock still starts once the help
+    // is closed, and a time-out judges the problem once.
+    void helpOverTheFirstInstructionStillStartsTheClock()
+    {
+        Fixture f;
+        f.jogo->guardaPontuacao(7, 4);
+        f.jogo->gotoAndStop(QStringLiteral("inicio")); // the chooser again, level 8 open
+        QVERIFY(f.rota().escolheNivel(f.jogo, 8));
+        f.env.clock.advance(800);
+        QVERIFY(procura<MessWindow>(f.jogo));
+        f.toca(TopBar::helpBut);
+        f.env.clock.advance(400);
+        QVERIFY(!f.jogo->relogio->aContar());
+        f.fechaJanelas();
+        QVERIFY(f.jogo->relogio->aContar());
+        f.env.clock.advance(31000);
+        QVERIFY(f.jogo->problemaJulgado());
+        QCOMPARE(f.jogo->tentativasJulgadas(), QList<int>{1});
+        QVERIFY(procura<MessWindow>(f.jogo)->texto->plain().startsWith(Textos::txtsTesouro.value(23).left(12)));
+        f.env.clock.advance(60000);
+        QCOMPARE(f.jogo->tentativasJulgadas(), QList<int>{1});
+    }
+
+    // On the level that helps with clues, holding a clue paints the squares at its distance.
+    void holdingAClueShowsItsRing()
+    {
+        Fixture f;
+        f.comeca(4);
+        Quadricula *pista = f.onde([](Quadricula *q) { return q->pista->isVisible(); });
+        const int d = pista->texto->plain().toInt();
+        Toque::press(f.stage.get(), Toque::centre(pista));
+        for (Quadricula *q : f.todas())
+            QCOMPARE(q->nPaint() > 0, distancia(Fixture::sitio(q), Fixture::sitio(pista)) == d);
+        Toque::release(f.stage.get(), Toque::centre(pista) + QPointF(200, 200));
+        for (Quadricula *q : f.todas())
+            QCOMPARE(q->nPaint(), 0);
+    }
+
+    // The help animation of the stars plays through and shows the replay button at its end.
+    void theHelpAnimationPlaysThrough()
+    {
+        Fixture f;
+        f.rota().escolheNivel(f.jogo, 3);
+        f.env.clock.advance(800);
+        f.toca(procura<MessWindow>(f.jogo)->closeBut);
+        f.env.clock.advance(400);
+        auto *ajuda = procura<HelpMovieWindow>(f.jogo);
+        QVERIFY(ajuda);
+        f.toca(ajuda->reiniciarBut);
+        f.env.clock.advance(HelpAnim3::kFrames * Scheduler::kFrameMs + 500);
+        QVERIFY(ajuda->reiniciarBut->isVisible());
+        auto *anim = procura<HelpAnim3>(ajuda);
+        int estrelas = 0;
+        for (const QList<Quadricula *> &coluna : anim->quadriculas)
+            for (Quadricula *q : coluna)
+                estrelas += q->star->isVisible();
+        QCOMPARE(estrelas, 6);
+    }
+};
+
+QTEST_MAIN(TestProcurarTesouro)
+#include "tst_procurartesouro.moc"
