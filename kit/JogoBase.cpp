@@ -342,6 +342,12 @@ void JogoBase::mostraSoAtras(bool atrasLigado)
         Funcoes::enableBut(TopBar->iniBut, false);
 }
 
+void JogoBase::mostraAtrasEAjuda()
+{
+    if (FuncaoAjuda && hospedado())
+        TopBar->configTopBar(TopBar->titulo->plain(), TopBar->subTitulo->plain(), {true, true, false});
+}
+
 void JogoBase::entraInicio()
 {
     stop();
@@ -384,8 +390,7 @@ void JogoBase::entraJogo()
         relogio->setPos(posicaoRelogio());
         relogio->setZValue(kZPecas);
     }
-    if (FuncaoAjuda && hospedado())
-        TopBar->configTopBar(TopBar->titulo->plain(), TopBar->subTitulo->plain(), {true, true, false});
+    mostraAtrasEAjuda();
     preparaNivel();
     novaTentativa();
 }

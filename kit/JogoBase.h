@@ -157,6 +157,9 @@ protected:
     // In the shell, the top bar shows back alone (no help): working, or shown switched off, as
     // after a run that only the next button leaves, so that its score is stored.
     void mostraSoAtras(bool atrasLigado = true);
+    // Back and help, as a level starts: a game that takes help away while it judges gives it back
+    // with its next problem.
+    void mostraAtrasEAjuda();
     // What the current state shows; made anew on entering "inicio", "jogo" and "Final".
     Clip *ecra() const { return m_ecra; }
     // Where the strip and the clock stand while playing.
