@@ -14,7 +14,6 @@ constexpr qreal kCelula = 60;
 const QPointF kSitioTabuleiro(0, -40);
 const QPointF kSitioOk(150, 140);
 const QPointF kRepouso(150, 60);
-const QColor kLaranja(0xFF, 0x9C, 0x04);
 constexpr int kInicio = 12;      // the frame the first star's way starts
 constexpr int kPorEstrela = 40;  // frames for each star: its way walked, the hand, the star
 constexpr int kPorPasso = 5;     // frames a square of the way takes
@@ -77,7 +76,7 @@ void HelpAnim3::frame(int f)
         // The way there, square by square, counting up to the clue's number.
         if (t % kPorPasso == 0 && t / kPorPasso < caminho.size()) {
             Quadricula *q = quadricula(caminho[t / kPorPasso]);
-            q->addPaint(kLaranja, 0.7);
+            q->addPaint(Paleta::laranja, 0.7);
             q->showLittleNumber(t / kPorPasso + 1);
             Sons::pegaSinal.play();
         }
@@ -92,7 +91,7 @@ void HelpAnim3::frame(int f)
             quadricula(alvo)->star->setVisible(true);
             Sons::pim.play();
             for (QPoint p : caminho) {
-                quadricula(p)->remPaint(kLaranja);
+                quadricula(p)->remPaint(Paleta::laranja);
                 quadricula(p)->texto->setVisible(p == alvo);
             }
             quadricula(alvo)->texto->setVisible(false);

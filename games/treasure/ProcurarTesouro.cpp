@@ -28,8 +28,7 @@ const QPointF kSitioBalao(96, 92);
 const QPointF kSitioPirata(48, 150);
 constexpr qreal kEscalaPirata = 1.7;
 constexpr qreal kYFala = 131; // the middle of the speech, in the bubble
-const QColor kLaranja(0xFF, 0x9C, 0x04);
-// The number window of kind B: under the answer box's level, over the board.
+// The number window of kind B stands over the board, clear of the answer box under it.
 const QPointF kSitioJanela(240, 250);
 
 const QStringList kEstados{QStringLiteral("IndicaOCaminho"), QStringLiteral("IndicaADistancia"),
@@ -229,7 +228,7 @@ void ProcurarTesouro::poePirata(QPoint aqui)
     Contador->setPlainText(QString::number(dist));
     Contador->setAnchor(TextField::Anchor::Centre, {165, 32});
     Quadricula *q = quadricula(aqui);
-    q->addPaint(kLaranja);
+    q->addPaint(Paleta::laranja);
     if (dist > 0)
         q->showLittleNumber(dist);
     q->pirata->setVisible(true);
@@ -330,7 +329,7 @@ void ProcurarTesouro::deslocaPirata(int passo, int espera)
     depois(espera, [this, passo, espera] {
         const QList<QPoint> caminho = Tesouro::caminho(pirataLoc, tesouroLoc);
         if (passo == 0)
-            quadricula(pirataLoc2)->addPaint(kLaranja);
+            quadricula(pirataLoc2)->addPaint(Paleta::laranja);
         if (passo < caminho.size()) {
             quadricula(pirataLoc2)->pirata->setVisible(false);
             pirataLoc2 = caminho[passo];
@@ -338,7 +337,7 @@ void ProcurarTesouro::deslocaPirata(int passo, int espera)
             Quadricula *q = quadricula(pirataLoc2);
             q->showLittleNumber(nSteps);
             q->pirata->setVisible(true);
-            q->addPaint(kLaranja);
+            q->addPaint(Paleta::laranja);
             Sons::pegaSinal.play();
             deslocaPirata(passo + 1, espera);
             return;

@@ -25,7 +25,7 @@ public:
 
     Tesouro::Nivel nivel{};
     int ladoGrelha = 4;
-    Clip *tabuleiro;
+    Clip *tabuleiro = nullptr;
     QList<QList<Quadricula *>> quadriculas; // by column, then row
     QList<QPoint> jogadasDoNivel;            // each problem's treasure (or clue) square
     QPoint tesouroLoc;
@@ -78,7 +78,6 @@ private:
     void mensagemFinal(const QString &texto, bool marcaSeguinte);
     void abreJanelaDeNumeros();
     void ligaOk(bool liga);
-    void mostraPiratas(bool mostra);
     static QString mensagem(const QList<int> &textos);
     static QString falaDoPirata(bool certo);
     bool primeiro() const { return jogadasDoNivel.size() <= 1; }
