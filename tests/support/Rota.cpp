@@ -3,6 +3,8 @@
 #include "kit/JogoBase.h"
 #include "kit/LevelChooser.h"
 #include "kit/NivelItem.h"
+#include "pieces/HelpMovieWindow.h"
+#include "pieces/MessWindow.h"
 #include "platform/Button.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Procura.h"
@@ -18,6 +20,17 @@ void Rota::espera(int ms) const
 {
     m_relogio.advance(ms);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Rota::fechaJanelas(const JogoBase *jogo) const
+{
+    for (int i = 0; i < 3; ++i) {
+        if (const auto *ajuda = procura<HelpMovieWindow>(jogo))
+            Toque::click(m_vista, ajuda->closeBut);
+        else if (const auto *mensagem = procura<MessWindow>(jogo))
+            Toque::click(m_vista, mensagem->closeBut);
+        espera(400);
+    }
 }
 
 void Rota::listaDeJogos(int jogador) const

@@ -29,6 +29,9 @@ public:
     // The whole way from the games list of `jogador` to game `jogo`: its level chooser, or
     // level `nivel` just started.
     JogoBase *abre(int jogador, int jogo, int nivel = 0) const;
+    // Closes, with their close buttons, the windows that stand over the game's screen (a message,
+    // a help window, a message that leads to a help window), as a child does who only wants to play.
+    void fechaJanelas(const JogoBase *jogo) const;
     // One step back along the path, as the back button takes it, and the screen settled.
     void atras() const;
 

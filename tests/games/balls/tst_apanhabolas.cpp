@@ -49,13 +49,7 @@ struct Fixture : ShellFixture {
     {
         rota().escolheNivel(jogo, k);
         env.clock.advance(600);
-        for (int i = 0; i < 3; ++i) {
-            if (auto *ajuda = procura<HelpMovieWindow>(jogo))
-                toca(ajuda->closeBut);
-            else if (auto *m = procura<MessWindow>(jogo))
-                toca(m->closeBut);
-            env.clock.advance(400);
-        }
+        rota().fechaJanelas(jogo);
     }
     // Writes the program with the panel's buttons, line after line.
     void escreve(const QList<QList<Item>> &programa)

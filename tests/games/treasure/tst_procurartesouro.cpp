@@ -59,17 +59,7 @@ struct Fixture : ShellFixture {
     static QPoint sitio(const Quadricula *q) { return {q->X, q->Y}; }
     QPoint pirata() const { return sitio(onde([](Quadricula *q) { return q->pirata->isVisible(); })); }
     QPoint tesouro() const { return sitio(onde([](Quadricula *q) { return q->tesouro->isVisible(); })); }
-    // Closes what stands over the play screen: a message or the help window.
-    void fechaJanelas()
-    {
-        for (int i = 0; i < 3; ++i) {
-            if (auto *ajuda = procura<HelpMovieWindow>(jogo))
-                toca(ajuda->closeBut);
-            else if (auto *m = procura<MessWindow>(jogo))
-                toca(m->closeBut);
-            env.clock.advance(400);
-        }
-    }
+    void fechaJanelas() { rota().fechaJanelas(jogo); }
     void comeca(int nivel)
     {
         rota().escolheNivel(jogo, nivel);
