@@ -184,6 +184,6 @@ void Quadricula::hoverLeaveEvent(QGraphicsSceneHoverEvent *) { mostraAnel(false)
 // A finger has no hover: the ring shows while the clue is held.
 void Quadricula::mousePressEvent(QGraphicsSceneMouseEvent *) { mostraAnel(true); }
 void Quadricula::mouseMoveEvent(QGraphicsSceneMouseEvent *) {}
-void Quadricula::mouseReleaseEvent(QGraphicsSceneMouseEvent *) { mostraAnel(isUnderMouse()); }
+void Quadricula::mouseReleaseEvent(QGraphicsSceneMouseEvent *) { mostraAnel(false); }
 
 } // namespace treasure

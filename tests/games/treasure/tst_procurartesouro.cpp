@@ -244,7 +244,7 @@ private Q_SLOTS:
         Toque::press(f.stage.get(), Toque::centre(pista));
         for (Quadricula *q : f.todas())
             QCOMPARE(q->nPaint() > 0, distancia(Fixture::sitio(q), Fixture::sitio(pista)) == d);
-        Toque::release(f.stage.get(), Toque::centre(pista) + QPointF(200, 200));
+        Toque::release(f.stage.get(), Toque::centre(pista));
         for (Quadricula *q : f.todas())
             QCOMPARE(q->nPaint(), 0);
     }
