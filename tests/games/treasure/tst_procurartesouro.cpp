@@ -7,6 +7,7 @@
 #include "kit/ScoreMovie.h"
 #include "pieces/HelpMovieWindow.h"
 #include "pieces/MessWindow.h"
+#include "pieces/Sons.h"
 #include "pieces/Textos.h"
 #include "platform/Button.h"
 #include "platform/Procura.h"
@@ -209,6 +210,27 @@ private Q_SLOTS:
         QVERIFY(!janela);
         QCOMPARE(f.jogo->currentLabel(), QStringLiteral("inicio"));
         QVERIFY(!f.jogo->child(QStringLiteral("cortina")));
+    }
+
+    // Back while the pirate walks: nothing of his walk happens afterwards.
+    void backWhileThePirateWalks()
+    {
+        Fixture f;
+        f.comeca(2);
+        f.toca(f.jogo->Resposta->but);
+        f.env.clock.advance(400);
+        for (NumberMovie *n : procura<NumbOpWind>(f.jogo)->numeros)
+            if (int(n->valor) == f.jogo->distMin + 1)
+                f.toca(n);
+        f.toca(f.jogo->okButInst);
+        f.env.clock.advance(1500);
+        QVERIFY(f.jogo->nSteps >= 1);
+        f.toca(TopBar::backBut);
+        const QStringList antes = f.env.sound.files();
+        f.rota().espera(20000);
+        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("inicio"));
+        QVERIFY(!f.env.sound.files().mid(antes.size()).contains(Sons::pegaSinal.ficheiro));
+        QVERIFY(!procura<MessWindow>(f.jogo));
     }
 
     // Help during the first instruction of a timed level: its clock still starts once the help
