@@ -47,6 +47,11 @@ ProcurarTesouro::ProcurarTesouro(QGraphicsItem *parent)
     onEnter(kEstados[1], [this] { entraDistancia(); });
     onEnter(kEstados[2], [this] { entraQuadriculas(); });
     onEnter(kEstados[3], [this] { entraTesouro(); });
+    // Help is offered from the level's start; what it shows is the instruction of the kind played.
+    setAjuda([this] {
+        if (m_ajuda)
+            m_ajuda();
+    });
 }
 
 void ProcurarTesouro::setNivel(int k)
@@ -155,7 +160,7 @@ void ProcurarTesouro::instrucao(const QString &texto, std::function<void()> depo
 
 void ProcurarTesouro::ajudaComo(const QString &texto, std::function<void()> depois)
 {
-    setAjuda([this, texto, depois] { showMess(texto, depois); });
+    m_ajuda = [this, texto, depois] { showMess(texto, depois); };
 }
 
 void ProcurarTesouro::ligaOk(bool liga) { permiteConfirmar(liga); }
@@ -177,6 +182,7 @@ QString ProcurarTesouro::falaDoPirata(bool certo)
 // What every judgement ends with: the message, then next; on the first problem a marker on it.
 void ProcurarTesouro::mensagemFinal(const QString &texto, bool marcaSeguinte)
 {
+    RemoveCortina();
     mostraSoAtras();
     showMess(texto, [this, marcaSeguinte] {
         Funcoes::enableBut(avancarBut, true);
@@ -416,6 +422,7 @@ void ProcurarTesouro::julgaEstrelas()
         quadricula(p)->star->setVisible(true);
     }
     const bool certo = m.certo();
+    RemoveCortina();
     mostraSoAtras();
     julga(certo);
     setMensagemPirata(falaDoPirata(certo));
@@ -501,6 +508,8 @@ void ProcurarTesouro::validarAccao()
             quadricula(tesouroLoc)->tesouro->setVisible(true);
         }
     }
+    // The judgement's message takes the place of any window the child left open (help, say).
+    RemoveCortina();
     mostraSoAtras();
     const bool cronometrado = relogio != nullptr;
     julga(e.certo);

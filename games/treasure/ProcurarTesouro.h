@@ -83,6 +83,7 @@ private:
     bool primeiro() const { return jogadasDoNivel.size() <= 1; }
 
     std::optional<Tesouro::Caminhada> m_caminhada;
+    std::function<void()> m_ajuda;
 };
 
 } // namespace treasure

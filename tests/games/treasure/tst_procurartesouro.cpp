@@ -243,15 +243,21 @@ private Q_SLOTS:
         QVERIFY(f.rota().escolheNivel(f.jogo, 8));
         f.env.clock.advance(800);
         QVERIFY(procura<MessWindow>(f.jogo));
+        QVERIFY(TopBar::helpBut->isVisible());
         f.toca(TopBar::helpBut);
         f.env.clock.advance(400);
         QVERIFY(!f.jogo->relogio->aContar());
         f.fechaJanelas();
         QVERIFY(f.jogo->relogio->aContar());
+        f.toca(TopBar::helpBut); // and left open while the clock runs out
         f.env.clock.advance(31000);
         QVERIFY(f.jogo->problemaJulgado());
+        int janelas = 0;
+        for (QGraphicsItem *item : f.stage->scene()->items())
+            janelas += bool(dynamic_cast<MessWindow *>(item));
+        QCOMPARE(janelas, 1);
         QCOMPARE(f.jogo->tentativasJulgadas(), QList<int>{1});
-        QVERIFY(procura<MessWindow>(f.jogo)->texto->plain().startsWith(Textos::txtsTesouro.value(23).left(12)));
+        QCOMPARE(procura<MessWindow>(f.jogo)->texto->plain().left(12), Textos::txtsTesouro.value(23).left(12));
         f.env.clock.advance(60000);
         QCOMPARE(f.jogo->tentativasJulgadas(), QList<int>{1});
     }
