@@ -1,0 +1,152 @@
+#include "fractions/Bolo.h"
+
+#include "pieces/Paleta.h"
+#include "pieces/Textos.h"
+#include "platform/Services.h"
+#include "platform/TextField.h"
+
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+
+namespace fractions {
+
+namespace {
+constexpr int kFatias = 16; // txtsFracoes: "slices"
+const QPointF kSombra(4, 4);
+const QPointF kSitioTexto(0, Bolo::kRaioPrato + 16);
+
+QPointF direccao(double graus) { return {std::cos(graus * M_PI / 180), std::sin(graus * M_PI / 180)}; }
+} // namespace
+
+Bolo::Bolo(int num, int den, QColor corInterior_, QGraphicsItem *parent)
+    : Clip(parent), Num(qMax(0, num)), Den(qMax(1, den)), corInterior(corInterior_),
+      texto(new TextField(20, Paleta::azulEscuro, this))
+{
+    Num = qMin(Num, Den);
+    texto->setBold(true);
+    texto->setVisible(false);
+    setAcceptedMouseButtons(Qt::NoButton);
+    setCacheMode(DeviceCoordinateCache);
+}
+
+Bolo::~Bolo() { para(); }
+
+QVariant Bolo::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemSceneHasChanged && !value.value<QGraphicsScene *>())
+        para();
+    return Clip::itemChange(change, value);
+}
+
+void Bolo::para()
+{
+    if (m_tique)
+        Services::scheduler().cancel(std::exchange(m_tique, 0));
+}
+
+void Bolo::desenha()
+{
+    para();
+    m_cortadas = 0;
+    m_chocolate = 0;
+    m_afastadas = false;
+    m_tique = Services::scheduler().every(kTiqueMs, Den, [this] { corta(); });
+    update();
+}
+
+void Bolo::corta()
+{
+    ++m_cortadas;
+    if (m_cortadas == Den) {
+        m_tique = 0;
+        m_afastadas = true;
+        mostraContagem();
+        // No chocolate, no wait: a timer of 600 / 0 ms would never be right.
+        if (Num > 0)
+            m_tique = Services::scheduler().every(qMax(1, kChocolateMs / Num), Num, [this] { espalha(); });
+    }
+    update();
+}
+
+void Bolo::espalha()
+{
+    if (++m_chocolate == Num)
+        m_tique = 0;
+    update();
+}
+
+void Bolo::cortaFatias(int k)
+{
+    if (k <= 0)
+        return;
+    m_k = k;
+    mostraContagem();
+    update();
+}
+
+void Bolo::mostraContagem()
+{
+    texto->setPlainText(QStringLiteral("%1 %2").arg(Den * qMax(1, m_k)).arg(Textos::txtsFracoes.value(kFatias)));
+    texto->setAnchor(TextField::Anchor::TopCentre, kSitioTexto);
+    texto->setVisible(showNFatias);
+}
+
+QRectF Bolo::boundingRect() const
+{
+    const qreal r = kRaioPrato + 4;
+    return QRectF(-r, -r, 2 * r, 2 * r).adjusted(0, 0, kSombra.x() + 8, kSombra.y() + 8);
+}
+
+void Bolo::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    p->setRenderHint(QPainter::Antialiasing);
+    // The plate and its soft shadow.
+    QRadialGradient sombra(kSombra, kRaioPrato + 8);
+    sombra.setColorAt(0.85, QColor(0x33, 0x33, 0x33, 90));
+    sombra.setColorAt(1.0, QColor(0x33, 0x33, 0x33, 0));
+    p->setPen(Qt::NoPen);
+    p->setBrush(sombra);
+    p->drawEllipse(kSombra, kRaioPrato + 8, kRaioPrato + 8);
+    p->setBrush(Qt::white);
+    p->setPen(QPen(Paleta::azulEscuro, 2));
+    p->drawEllipse(QPointF(), kRaioPrato, kRaioPrato);
+    if (m_cortadas == 0) {
+        p->setPen(QPen(QColor(0, 0, 0, 230), 1));
+        p->setBrush(kCorDoBolo);
+        p->drawEllipse(QPointF(), kRaio, kRaio);
+        return;
+    }
+    const double arco = 360.0 / Den;
+    const QRectF disco(-kRaio, -kRaio, 2 * kRaio, 2 * kRaio);
+    for (int i = 0; i < m_cortadas; ++i) {
+        const double inicio = i * arco;
+        const QPointF fora = m_afastadas ? afastamento() * direccao(inicio + arco / 2) : QPointF();
+        p->save();
+        p->translate(fora);
+        QPainterPath fatia;
+        if (Den == 1) {
+            fatia.addEllipse(disco);
+        } else {
+            fatia.moveTo(0, 0);
+            // Qt turns counter-clockwise for positive angles; the cake turns clockwise on the screen.
+            fatia.arcTo(disco, -inicio, -arco);
+            fatia.closeSubpath();
+        }
+        p->setBrush(i < m_chocolate ? corInterior : kCorDoBolo);
+        p->setPen(m_afastadas ? QPen(Paleta::chocolate.darker(130), 1.5) : QPen(QColor(0, 0, 0, 230), 1));
+        p->drawPath(fatia);
+        if (m_k > 0) {
+            QPen tracejado(QColor(0, 0, 0, 204), 1);
+            tracejado.setDashPattern({5, 5});
+            p->setPen(tracejado);
+            for (int w = Den == 1 && m_k > 1 ? 0 : 1; w < m_k; ++w)
+                p->drawLine(QPointF(), kRaio * direccao(inicio + w * arco / m_k));
+        }
+        p->restore();
+    }
+}
+
+} // namespace fractions
