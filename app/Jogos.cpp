@@ -4,6 +4,7 @@
 #include "balls/Registo.h"
 #include "choices/Registo.h"
 #include "compare/Registo.h"
+#include "fractions/Registo.h"
 #include "money/Registo.h"
 #include "treasure/Registo.h"
 
@@ -24,6 +25,7 @@ QStringList registaJogos()
         choices::modulo(),
         balls::modulo(),
         treasure::modulo(),
+        fractions::modulo(),
     };
     QStringList erros;
     for (const ModuloDeJogo &modulo : modulos)

@@ -15,9 +15,17 @@ namespace {
 constexpr qreal kFolgaJanela = 8;
 // Between the window and the screen's edges; room, too, for its pop, which overshoots a little.
 constexpr qreal kMargemJanela = 24;
+
+QList<double> reais(const QList<int> &inteiros) { return {inteiros.begin(), inteiros.end()}; }
 }
 
 NumbOpWind::NumbOpWind(const QList<int> &valores, int colunas, int d_, const QString &antes, const QString &depois,
+                       bool transparente, QGraphicsItem *parent)
+    : NumbOpWind(reais(valores), colunas, d_, antes, depois, transparente, parent)
+{
+}
+
+NumbOpWind::NumbOpWind(const QList<double> &valores, int colunas, int d_, const QString &antes, const QString &depois,
                        bool transparente, QGraphicsItem *parent)
     : Janela(QString(), parent), painel(new QGraphicsPathItem(this)), d(d_)
 {
@@ -65,7 +73,7 @@ QPointF NumbOpWind::sitioSob(const NumberMovie *caixa) const
 void NumbOpWind::aberta()
 {
     for (NumberMovie *n : std::as_const(numeros))
-        n->accao = [this, v = int(n->valor)] {
+        n->accao = [this, v = n->valor] {
             for (NumberMovie *outro : std::as_const(numeros))
                 outro->accao = nullptr;
             if (accao)

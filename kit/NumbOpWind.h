@@ -10,10 +10,12 @@ class NumberMovie;
 class QGraphicsPathItem;
 
 // The window of numbers to choose from, in rows of `colunas`. Its origin is the middle of its
-// top edge. Touching a number passes it to `accao` and closes the window with its curtain.
+// top edge. Touching a number (a whole one, or a decimal written with a comma) passes it to `accao` and closes the window with its curtain.
 class NumbOpWind : public Janela {
     Q_OBJECT
 public:
+    NumbOpWind(const QList<double> &valores, int colunas, int d = 100, const QString &antes = {},
+               const QString &depois = {}, bool transparente = false, QGraphicsItem *parent = nullptr);
     NumbOpWind(const QList<int> &valores, int colunas, int d = 100, const QString &antes = {},
                const QString &depois = {}, bool transparente = false, QGraphicsItem *parent = nullptr);
 
@@ -23,7 +25,7 @@ public:
                                std::function<void(int)> escolheu);
 
     QGraphicsPathItem *painel;
-    std::function<void(int)> accao;
+    std::function<void(double)> accao;
     int d;
     QList<NumberMovie *> numeros;
 

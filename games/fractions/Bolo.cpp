@@ -1,5 +1,8 @@
 #include "fractions/Bolo.h"
 
+#include "fractions/Caixas.h"
+#include "fractions/Tapador.h"
+
 #include "pieces/Paleta.h"
 #include "pieces/Textos.h"
 #include "platform/Services.h"
@@ -23,7 +26,7 @@ QPointF direccao(double graus) { return {std::cos(graus * M_PI / 180), std::sin(
 
 Bolo::Bolo(int num, int den, QColor corInterior_, QGraphicsItem *parent)
     : Clip(parent), Num(qMax(0, num)), Den(qMax(1, den)), corInterior(corInterior_),
-      texto(new TextField(20, Paleta::azulEscuro, this))
+      texto(new TextField(20, Paleta::azulEscuro, this)), tapador(new Tapador(this))
 {
     Num = qMin(Num, Den);
     texto->setBold(true);
@@ -53,6 +56,8 @@ void Bolo::desenha()
     m_cortadas = 0;
     m_chocolate = 0;
     m_afastadas = false;
+    tapador->tapado = tapado;
+    tapador->comeca();
     m_tique = Services::scheduler().every(kTiqueMs, Den, [this] { corta(); });
     update();
 }
@@ -87,6 +92,24 @@ void Bolo::cortaFatias(int k)
     update();
 }
 
+void Bolo::apagaCortes()
+{
+    if (m_k == 0)
+        return;
+    m_k = 0;
+    mostraContagem();
+    update();
+}
+
+// The slices are drawn in their places on every paint; there is no joining to undo.
+void Bolo::apagaCola() { update(); }
+
+void Bolo::destapaBolos()
+{
+    if (tapador->tapado)
+        tapador->gotoAndPlay(QStringLiteral("destapa"));
+}
+
 void Bolo::mostraContagem()
 {
     texto->setPlainText(QStringLiteral("%1 %2").arg(Den * qMax(1, m_k)).arg(Textos::txtsFracoes.value(kFatias)));
@@ -110,9 +133,7 @@ void Bolo::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
     p->setPen(Qt::NoPen);
     p->setBrush(sombra);
     p->drawEllipse(kSombra, kRaioPrato + 8, kRaioPrato + 8);
-    p->setBrush(Qt::white);
-    p->setPen(QPen(Paleta::azulEscuro, 2));
-    p->drawEllipse(QPointF(), kRaioPrato, kRaioPrato);
+    Art::paint(p, kArte, QStringLiteral("prato"), QRectF(-kRaioPrato, -kRaioPrato, 2 * kRaioPrato, 2 * kRaioPrato), m_prato);
     if (m_cortadas == 0) {
         p->setPen(QPen(QColor(0, 0, 0, 230), 1));
         p->setBrush(kCorDoBolo);
@@ -121,6 +142,11 @@ void Bolo::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
     }
     const double arco = 360.0 / Den;
     const QRectF disco(-kRaio, -kRaio, 2 * kRaio, 2 * kRaio);
+    QRadialGradient bisel(QPointF(), kRaio, QPointF(-kRaio * 0.25, -kRaio * 0.45));
+    bisel.setColorAt(0.0, QColor(255, 255, 255, 70));
+    bisel.setColorAt(0.55, QColor(255, 255, 255, 0));
+    bisel.setColorAt(0.88, QColor(0, 0, 0, 0));
+    bisel.setColorAt(1.0, QColor(60, 30, 0, 60));
     for (int i = 0; i < m_cortadas; ++i) {
         const double inicio = i * arco;
         const QPointF fora = m_afastadas ? afastamento() * direccao(inicio + arco / 2) : QPointF();
@@ -137,6 +163,10 @@ void Bolo::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
         }
         p->setBrush(i < m_chocolate ? corInterior : kCorDoBolo);
         p->setPen(m_afastadas ? QPen(Paleta::chocolate.darker(130), 1.5) : QPen(QColor(0, 0, 0, 230), 1));
+        p->drawPath(fatia);
+        // The bevel: light from the upper left along the rim, shade on the far side.
+        p->setPen(Qt::NoPen);
+        p->setBrush(bisel);
         p->drawPath(fatia);
         if (m_k > 0) {
             QPen tracejado(QColor(0, 0, 0, 204), 1);

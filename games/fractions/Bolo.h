@@ -10,6 +10,8 @@ class TextField;
 
 namespace fractions {
 
+class Tapador;
+
 // A round cake of `Den` equal slices of which the first `Num` have chocolate, on its plate. It
 // cuts itself slice by slice (one slice every 10 ms), sets the slices a little apart, and then
 // spreads the chocolate over 600 ms, from three o'clock clockwise. Finer cuts can divide every
@@ -31,11 +33,20 @@ public:
     int Den;
     QColor corInterior;
     bool showNFatias = false;
+    // Whether the cake is to stand under its lid until destapaBolos.
+    bool tapado = false;
     TextField *texto;
+    Tapador *tapador;
 
     // Starts cutting; the cake is drawn once.
     void desenha();
     void cortaFatias(int k);
+    // Takes the finer cuts away: the cake shows its own slices again.
+    void apagaCortes();
+    // Every slice back at its place, a little apart from the others.
+    void apagaCola();
+    void colaFatias(int) {}
+    void destapaBolos();
     int fatiasCortadas() const { return m_cortadas; }
     int fatiasComChocolate() const { return m_chocolate; }
     int divisoes() const { return m_k; }
@@ -61,6 +72,7 @@ private:
     int m_k = 0;
     bool m_afastadas = false;
     Scheduler::Id m_tique = 0;
+    Art::Picture m_prato;
 };
 
 } // namespace fractions

@@ -61,7 +61,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, transparente);
         TestEnv env;
-        NumbOpWind janela({1, 2, 3, 4, 5, 6}, 3, 100, {}, {}, transparente);
+        NumbOpWind janela(QList<int>{1, 2, 3, 4, 5, 6}, 3, 100, {}, {}, transparente);
         QCOMPARE(janela.painel->opacity() < 1, transparente);
         env.clock.advance(300);
         // Open, the panel is centred across on the window's origin and holds the numbers in
