@@ -16,7 +16,7 @@ namespace fractions {
 namespace {
 constexpr qreal kEspacoCartoes = 30;
 // From a cake's middle down to its place's: clear of the cake and of its count of slices.
-constexpr qreal kAbaixoDoBolo = 162;
+constexpr qreal kAbaixoDoBolo = 158;
 } // namespace
 
 void PainelDeFraccoes::entraCorrespondencia()

@@ -44,7 +44,7 @@ void FraccesChocolate::preparaNivel()
     fundo->setLook(kArte, QStringLiteral("fundo"));
     fundo->setAcceptedMouseButtons(Qt::NoButton);
     ilustracoes = new Clip(ecra);
-    ilustracoes->setPos(kSitioIlustracoes);
+    ilustracoes->setPos(nivel.enredo == Enredo::E ? kSitioCorrespondencia : kSitioIlustracoes);
     ilustracoes->setAcceptedMouseButtons(Qt::NoButton);
     conta = new PainelDeFraccoes(this, ecra);
     conta->setPos(kSitioConta);

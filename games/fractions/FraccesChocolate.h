@@ -16,6 +16,8 @@ class FraccesChocolate : public JogoBase {
 public:
     static inline const QPointF kSitioConta{240, 190};
     static inline const QPointF kSitioIlustracoes{240, 440};
+    // The matching kind's cakes stand higher, so that their places keep clear of OK and next.
+    static inline const QPointF kSitioCorrespondencia{240, 405};
 
     explicit FraccesChocolate(QGraphicsItem *parent = nullptr);
 
