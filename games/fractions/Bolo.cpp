@@ -19,6 +19,8 @@ namespace fractions {
 namespace {
 constexpr int kFatias = 16; // txtsFracoes: "slices"
 const QPointF kSombra(4, 4);
+constexpr qreal kTraco = 5;           // a fine cut's dashes, as long as the gaps between them
+constexpr qreal kCortesAfastados = 4; // how far apart two fine cuts must stand to be drawn
 const QPointF kSitioTexto(0, Bolo::kRaioPrato + 16);
 
 QPointF direccao(double graus) { return {std::cos(graus * M_PI / 180), std::sin(graus * M_PI / 180)}; }
@@ -142,6 +144,12 @@ void Bolo::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
     }
     const double arco = 360.0 / Den;
     const QRectF disco(-kRaio, -kRaio, 2 * kRaio, 2 * kRaio);
+    // Thin slices keep thin outlines, so that a cake of 100 is cake and not its lines.
+    const qreal contorno = Den <= 12 ? 1.5 : qMax(0.5, 18.0 / Den);
+    // Fine cuts start where they stand apart: near the middle they would run into one another.
+    const qreal entreCortes = (m_k > 0 ? arco / m_k : arco) * M_PI / 180;
+    const qreal juntos = qMin(kRaio / 2, kCortesAfastados / entreCortes);
+    const qreal inicioTracos = juntos <= 2 * kTraco ? 0 : 2 * kTraco * std::ceil(juntos / (2 * kTraco));
     QRadialGradient bisel(QPointF(), kRaio, QPointF(-kRaio * 0.25, -kRaio * 0.45));
     bisel.setColorAt(0.0, QColor(255, 255, 255, 70));
     bisel.setColorAt(0.55, QColor(255, 255, 255, 0));
@@ -162,18 +170,19 @@ void Bolo::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
             fatia.closeSubpath();
         }
         p->setBrush(i < m_chocolate ? corInterior : kCorDoBolo);
-        p->setPen(m_afastadas ? QPen(Paleta::chocolate.darker(130), 1.5) : QPen(QColor(0, 0, 0, 230), 1));
+        p->setPen(m_afastadas ? QPen(Paleta::chocolate.darker(130), contorno) : QPen(QColor(0, 0, 0, 230), 1));
         p->drawPath(fatia);
         // The bevel: light from the upper left along the rim, shade on the far side.
         p->setPen(Qt::NoPen);
         p->setBrush(bisel);
         p->drawPath(fatia);
         if (m_k > 0) {
-            QPen tracejado(QColor(0, 0, 0, 204), 1);
-            tracejado.setDashPattern({5, 5});
-            p->setPen(tracejado);
-            for (int w = Den == 1 && m_k > 1 ? 0 : 1; w < m_k; ++w)
-                p->drawLine(QPointF(), kRaio * direccao(inicio + w * arco / m_k));
+            p->setPen(QPen(QColor(0, 0, 0, 204), qMin(1.0, contorno)));
+            for (int w = Den == 1 && m_k > 1 ? 0 : 1; w < m_k; ++w) {
+                const QPointF d = direccao(inicio + w * arco / m_k);
+                for (qreal r = inicioTracos; r < kRaio; r += 2 * kTraco)
+                    p->drawLine(r * d, qMin(r + kTraco, kRaio) * d);
+            }
         }
         p->restore();
     }

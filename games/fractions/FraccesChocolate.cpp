@@ -97,21 +97,22 @@ void FraccesChocolate::sinalizaErrado(const QList<QPointF> &posicoes)
     apagaErrados();
     if (posicoes.isEmpty())
         return;
-    auto *camada = new Clip(this);
+    // On the play screen, so that the marks go with it when the level is left.
+    auto *camada = new Clip(ecra());
     setName(camada, kErrados);
     camada->setZValue(kZErrados);
     camada->setAcceptedMouseButtons(Qt::NoButton);
     for (QPointF p : posicoes) {
         auto *marca = new Clip(camada);
         marca->setLook(kArte, QStringLiteral("errado"));
-        marca->setPos(p);
+        marca->setPos(camada->mapFromItem(this, p));
         marca->setAcceptedMouseButtons(Qt::NoButton);
     }
 }
 
 void FraccesChocolate::apagaErrados()
 {
-    while (QGraphicsItem *camada = child(kErrados))
+    while (QGraphicsItem *camada = ecra() ? ecra()->child(kErrados) : nullptr)
         discard(camada);
 }
 

@@ -50,6 +50,9 @@ public:
     // Checks the answer as it stands (OK, or the clock).
     void getOkFlag();
     bool primeiroProblema() const { return m_problemas == 1; }
+    // What a press on a card and the finger's release do.
+    void pega(FrMovel *cartao);
+    void larga(FrMovel *cartao, QPointF scenePos, bool interrompido);
     int problemas() const { return m_problemas; }
 
     // What each kind asks, as drawn: for tests and the gallery, which play as a child who
@@ -71,8 +74,6 @@ private:
     void julgaEquivalencia();
     void julgaTudo();
     void julgaCorrespondencia();
-    void pega(FrMovel *cartao);
-    void larga(FrMovel *cartao, QPointF scenePos, bool interrompido);
 
     // Lays the widgets in a row across the panel, and the cakes (with any picture between them)
     // across the illustrations.

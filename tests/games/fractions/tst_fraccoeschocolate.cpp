@@ -168,8 +168,11 @@ struct Fixture : ShellFixture {
     }
     QList<QGraphicsItem *> errados() const
     {
-        QGraphicsItem *camada = jogo->child(QStringLiteral("errados"));
-        return camada ? camada->childItems() : QList<QGraphicsItem *>{};
+        QList<QGraphicsItem *> marcas;
+        for (QGraphicsItem *item : stage->scene()->items())
+            if (nameOf(item) == QStringLiteral("errados") && item->isVisible())
+                marcas << item->childItems();
+        return marcas;
     }
 
     // A value chosen in the window that `abre` opens, whether or not it is among those offered
@@ -320,6 +323,12 @@ private Q_SLOTS:
         f.seguinte();
         QVERIFY(f.errados().isEmpty());
         QCOMPARE(f.conta()->problemas(), 2);
+        // Marks left on the screen go with the level.
+        f.resolve(false);
+        f.fechaJanelas();
+        QVERIFY(!f.errados().isEmpty());
+        f.rota().atras();
+        QVERIFY(f.errados().isEmpty());
     }
 
     // Kind C: the right cut with the wrong chocolate is explained and marked on the right
