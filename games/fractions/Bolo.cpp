@@ -125,6 +125,77 @@ QRectF Bolo::boundingRect() const
     return QRectF(-r, -r, 2 * r, 2 * r).adjusted(0, 0, kSombra.x() + 8, kSombra.y() + 8);
 }
 
+QPainterPath Bolo::fatia(int i) const
+{
+    const double arco = 360.0 / Den;
+    const double inicio = i * arco;
+    const QPointF fora = m_afastadas ? afastamento() * direccao(inicio + arco / 2) : QPointF();
+    const QRectF disco(QPointF(-kRaio, -kRaio) + fora, QSizeF(2 * kRaio, 2 * kRaio));
+    QPainterPath f;
+    if (Den == 1) {
+        f.addEllipse(disco);
+        return f;
+    }
+    f.moveTo(fora);
+    // Qt turns counter-clockwise for positive angles; the cake turns clockwise on the screen.
+    f.arcTo(disco, -inicio, -arco);
+    f.closeSubpath();
+    return f;
+}
+
+void Bolo::pintaFatia(QPainter &p, int i, bool comChocolate) const
+{
+    const double arco = 360.0 / Den;
+    const double inicio = i * arco;
+    // Thin slices keep thin outlines, so that a cake of 100 is cake and not its lines.
+    const qreal contorno = Den <= 12 ? 1.5 : qMax(0.5, 18.0 / Den);
+    p.setBrush(comChocolate ? corInterior : kCorDoBolo);
+    p.setPen(m_afastadas ? QPen(Paleta::chocolate.darker(130), contorno) : QPen(QColor(0, 0, 0, 230), 1));
+    p.drawPath(fatia(i));
+    if (m_k <= 0)
+        return;
+    // Fine cuts start where they stand apart: near the middle they would run into one another.
+    const qreal entreCortes = arco / m_k * M_PI / 180;
+    const qreal juntos = qMin(kRaio / 2, kCortesAfastados / entreCortes);
+    const qreal primeiro = juntos <= 2 * kTraco ? 0 : 2 * kTraco * std::ceil(juntos / (2 * kTraco));
+    const QPointF fora = m_afastadas ? afastamento() * direccao(inicio + arco / 2) : QPointF();
+    QList<QLineF> tracos;
+    for (int w = Den == 1 && m_k > 1 ? 0 : 1; w < m_k; ++w) {
+        const QPointF d = direccao(inicio + w * arco / m_k);
+        for (qreal r = primeiro; r < kRaio; r += 2 * kTraco)
+            tracos << QLineF(fora + r * d, fora + qMin(r + kTraco, kRaio) * d);
+    }
+    p.setPen(QPen(QColor(0, 0, 0, 204), qMin(1.0, contorno)));
+    p.drawLines(tracos);
+}
+
+// The slices as they stand, in a picture at the screen's resolution to which each tick adds
+// only what it changed: a slice cut, a slice covered with chocolate. Anything else (the slices
+// set apart, finer cuts, another size on the screen) draws it again from the start.
+const QImage &Bolo::camada(qreal escala)
+{
+    Camada &c = m_camada;
+    const bool deNovo = c.imagem.isNull() || !qFuzzyCompare(c.escala, escala) || c.afastadas != m_afastadas || c.k != m_k
+                        || c.fatias > m_cortadas || c.chocolate > m_chocolate;
+    const qreal meia = kRaio + afastamento() + 2;
+    if (deNovo) {
+        const int lado = int(std::ceil(2 * meia * escala));
+        c = Camada{QImage(lado, lado, QImage::Format_ARGB32_Premultiplied), escala, 0, 0, m_afastadas, m_k};
+        c.imagem.fill(Qt::transparent);
+        c.imagem.setDevicePixelRatio(escala);
+    }
+    QPainter p(&c.imagem);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(meia, meia);
+    for (int i = c.chocolate; i < qMin(m_chocolate, c.fatias); ++i)
+        pintaFatia(p, i, true);
+    for (int i = c.fatias; i < m_cortadas; ++i)
+        pintaFatia(p, i, i < m_chocolate);
+    c.fatias = m_cortadas;
+    c.chocolate = qMin(m_chocolate, m_cortadas);
+    return c.imagem;
+}
+
 void Bolo::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
     p->setRenderHint(QPainter::Antialiasing);
@@ -142,50 +213,25 @@ void Bolo::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
         p->drawEllipse(QPointF(), kRaio, kRaio);
         return;
     }
-    const double arco = 360.0 / Den;
-    const QRectF disco(-kRaio, -kRaio, 2 * kRaio, 2 * kRaio);
-    // Thin slices keep thin outlines, so that a cake of 100 is cake and not its lines.
-    const qreal contorno = Den <= 12 ? 1.5 : qMax(0.5, 18.0 / Den);
-    // Fine cuts start where they stand apart: near the middle they would run into one another.
-    const qreal entreCortes = (m_k > 0 ? arco / m_k : arco) * M_PI / 180;
-    const qreal juntos = qMin(kRaio / 2, kCortesAfastados / entreCortes);
-    const qreal inicioTracos = juntos <= 2 * kTraco ? 0 : 2 * kTraco * std::ceil(juntos / (2 * kTraco));
-    QRadialGradient bisel(QPointF(), kRaio, QPointF(-kRaio * 0.25, -kRaio * 0.45));
-    bisel.setColorAt(0.0, QColor(255, 255, 255, 70));
-    bisel.setColorAt(0.55, QColor(255, 255, 255, 0));
-    bisel.setColorAt(0.88, QColor(0, 0, 0, 0));
-    bisel.setColorAt(1.0, QColor(60, 30, 0, 60));
-    for (int i = 0; i < m_cortadas; ++i) {
-        const double inicio = i * arco;
-        const QPointF fora = m_afastadas ? afastamento() * direccao(inicio + arco / 2) : QPointF();
-        p->save();
-        p->translate(fora);
-        QPainterPath fatia;
-        if (Den == 1) {
-            fatia.addEllipse(disco);
-        } else {
-            fatia.moveTo(0, 0);
-            // Qt turns counter-clockwise for positive angles; the cake turns clockwise on the screen.
-            fatia.arcTo(disco, -inicio, -arco);
-            fatia.closeSubpath();
-        }
-        p->setBrush(i < m_chocolate ? corInterior : kCorDoBolo);
-        p->setPen(m_afastadas ? QPen(Paleta::chocolate.darker(130), contorno) : QPen(QColor(0, 0, 0, 230), 1));
-        p->drawPath(fatia);
-        // The bevel: light from the upper left along the rim, shade on the far side.
-        p->setPen(Qt::NoPen);
-        p->setBrush(bisel);
-        p->drawPath(fatia);
-        if (m_k > 0) {
-            p->setPen(QPen(QColor(0, 0, 0, 204), qMin(1.0, contorno)));
-            for (int w = Den == 1 && m_k > 1 ? 0 : 1; w < m_k; ++w) {
-                const QPointF d = direccao(inicio + w * arco / m_k);
-                for (qreal r = inicioTracos; r < kRaio; r += 2 * kTraco)
-                    p->drawLine(r * d, qMin(r + kTraco, kRaio) * d);
-            }
-        }
-        p->restore();
+    const QTransform t = p->deviceTransform();
+    QImage fatias = camada(std::max(1.0, std::hypot(t.m11(), t.m12())));
+    // The bevel, over the slices alone: light from the upper left along the rim, shade on the far
+    // side. One fill over the picture, whatever the number of slices.
+    {
+        const qreal meia = fatias.width() / fatias.devicePixelRatio() / 2;
+        QPainter b(&fatias);
+        b.setRenderHint(QPainter::Antialiasing);
+        b.translate(meia, meia);
+        QRadialGradient bisel(QPointF(), kRaio, QPointF(-kRaio * 0.25, -kRaio * 0.45));
+        bisel.setColorAt(0.0, QColor(255, 255, 255, 70));
+        bisel.setColorAt(0.55, QColor(255, 255, 255, 0));
+        bisel.setColorAt(0.88, QColor(0, 0, 0, 0));
+        bisel.setColorAt(1.0, QColor(60, 30, 0, 60));
+        b.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        b.fillRect(QRectF(-meia, -meia, 2 * meia, 2 * meia), bisel);
     }
+    const qreal meia = fatias.width() / fatias.devicePixelRatio() / 2;
+    p->drawImage(QPointF(-meia, -meia), fatias);
 }
 
 } // namespace fractions

@@ -4,6 +4,8 @@
 #include "platform/Scheduler.h"
 
 #include <QColor>
+#include <QImage>
+#include <QPainterPath>
 #include <cmath>
 
 class TextField;
@@ -62,6 +64,9 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
+    QPainterPath fatia(int i) const;
+    void pintaFatia(QPainter &p, int i, bool comChocolate) const;
+    const QImage &camada(qreal escala);
     void corta();
     void espalha();
     void mostraContagem();
@@ -73,6 +78,15 @@ private:
     bool m_afastadas = false;
     Scheduler::Id m_tique = 0;
     Art::Picture m_prato;
+    struct Camada {
+        QImage imagem;
+        qreal escala = 0;
+        int fatias = 0;
+        int chocolate = 0;
+        bool afastadas = false;
+        int k = 0;
+    };
+    Camada m_camada;
 };
 
 } // namespace fractions

@@ -18,6 +18,7 @@ const QPointF kSitioRelogio(430, kYBotoes);
 // Judging points at next on the first problem of the levels that teach a kind of problem.
 constexpr int kUltimoNivelComGuia = 9;
 const QString kErrados = QStringLiteral("errados");
+const QPointF kSitioToalha(0, 440);
 constexpr qreal kZErrados = 40; // over the pieces, under any window
 } // namespace
 
@@ -40,9 +41,15 @@ void FraccesChocolate::preparaNivel()
 {
     transicao();
     Clip *ecra = this->ecra();
+    // The kitchen wall, and the tablecloth the cakes stand on: a picture of its own, smaller than
+    // the screen, so that it is drawn once and copied, not drawn again at every frame.
     auto *fundo = new Clip(ecra);
     fundo->setLook(kArte, QStringLiteral("fundo"));
     fundo->setAcceptedMouseButtons(Qt::NoButton);
+    auto *toalha = new Clip(ecra);
+    toalha->setLook(kArte, QStringLiteral("toalha"));
+    toalha->setPos(kSitioToalha);
+    toalha->setAcceptedMouseButtons(Qt::NoButton);
     ilustracoes = new Clip(ecra);
     ilustracoes->setPos(nivel.enredo == Enredo::E ? kSitioCorrespondencia : kSitioIlustracoes);
     ilustracoes->setAcceptedMouseButtons(Qt::NoButton);

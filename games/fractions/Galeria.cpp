@@ -73,11 +73,14 @@ void fotos(Galeria &galeria)
     escolhe(galeria, jogo, jogo->conta->frA->NumBox->interior, a.num);
     galeria.foto(QStringLiteral("named-by-slices"));
 
-    // A cake of many slices as its chocolate spreads.
-    jogo = static_cast<FraccesChocolate *>(galeria.abre(4));
-    galeria.espera(900);
+    // A cake of 100 slices as its chocolate spreads, on the problem after one judged with nothing
+    // chosen: cut in a second, then covered in 600 ms.
+    jogo = joga(galeria, 4);
+    jogo->validarAccao();
+    galeria.espera(400);
     fechaMensagem(galeria, jogo);
-    galeria.espera(1250);
+    jogo->avancarBut->click();
+    galeria.espera(1300);
     galeria.foto(QStringLiteral("cake-spreading"));
 
     jogo = joga(galeria, 2);

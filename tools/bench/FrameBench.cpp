@@ -13,6 +13,9 @@
 #include "treasure/CaixaDeResposta.h"
 #include "treasure/ProcurarTesouro.h"
 #include "choices/Boneco.h"
+#include "fractions/Bolo.h"
+#include "fractions/FraccesChocolate.h"
+#include "fractions/PainelDeFraccoes.h"
 #include "choices/Prateleira.h"
 #include "choices/QuantasEscolhas.h"
 #include "kit/CelebracaoMovie.h"
@@ -24,6 +27,7 @@
 #include "pieces/AnimacaoAjuda.h"
 #include "pieces/Cortina.h"
 #include "pieces/HelpMovieWindow.h"
+#include "pieces/MessWindow.h"
 #include "platform/Button.h"
 #include "platform/Procura.h"
 #include "platform/RecordingSound.h"
@@ -292,6 +296,37 @@ void tesouro(const Bench &b, ClockedApp &c, Camera &camera)
     b.report.add(f);
 }
 
+// Two cakes cutting themselves and spreading their chocolate, one of them of 100 slices: every
+// frame until both are drawn; then the cakes at rest, which should wake nothing.
+void fraccoes(const Bench &b, ClockedApp &c, Camera &camera)
+{
+    auto *jogo = static_cast<fractions::FraccesChocolate *>(c.rota.abre(1, placeOf(QStringLiteral("FraccesChocolate"))));
+    c.playLevel(jogo, 4);
+    jogo->RemoveCortina();
+    jogo->validarAccao(); // nothing chosen: a message says why, and next follows it
+    c.rota.espera(400);
+    if (auto *mensagem = procura<MessWindow>(jogo))
+        mensagem->closeBut->click();
+    c.rota.espera(400);
+    jogo->avancarBut->click();
+    Figure f{QStringLiteral("chocolate fractions, a cake of 100 slices being cut and spread beside another"),
+             QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
+    const auto aDesenhar = [jogo] {
+        for (const fractions::Bolo *bolo : jogo->conta->lista)
+            if (bolo->aTrabalhar())
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 120 && aDesenhar(); ++i) {
+        c.rota.espera(Scheduler::kFrameMs);
+        f.samples.push_back(camera.frame());
+    }
+    c.rota.espera(2000);
+    f.note = aDesenhar() || c.clock.frameTicking() ? QStringLiteral("something still ticks once the cakes are drawn")
+                                                   : QStringLiteral("nothing ticks once the cakes are drawn");
+    b.report.add(f);
+}
+
 void benchFrames(const Bench &b)
 {
     b.report.group(QStringLiteral("Frame cost (one full frame at 960 × 1600)"));
@@ -320,4 +355,5 @@ void benchFrames(const Bench &b)
     escolhas(b, c, camera);
     bolas(b, c, camera);
     tesouro(b, c, camera);
+    fraccoes(b, c, camera);
 }
