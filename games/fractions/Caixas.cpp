@@ -1,6 +1,7 @@
 #include "fractions/Caixas.h"
 
 #include "fractions/Opcoes.h"
+#include "pieces/Cortina.h"
 #include "pieces/Funcoes.h"
 #include "pieces/Sons.h"
 #include "platform/Button.h"
@@ -106,12 +107,18 @@ void NumChooser::abre()
     Sons::somClique.play();
     opcoesOn = true;
     fundo->gotoAndStop(kRealcado);
-    const bool aberta = showOptWind(this, lista, [this](double v) { escolhe(v); }, {}, depoisDoValor(), [this] {
-        opcoesOn = false;
-        fundo->gotoAndStop(kNormal);
-    });
-    if (!aberta)
+    Cortina *janela = showOptWind(this, lista, [this](double v) { escolhe(v); }, {}, depoisDoValor());
+    if (!janela) {
         desliga();
+        return;
+    }
+    // However the window goes (a value, a tap beside it, help or the judgement taking it away),
+    // the box is ready for the next tap.
+    connect(janela, &QObject::destroyed, this, [this] {
+        opcoesOn = false;
+        if (fundo->currentFrame() == kRealcado)
+            fundo->gotoAndStop(kNormal);
+    });
 }
 
 void NumChooser::escolhe(double v)

@@ -20,18 +20,18 @@ JogoBase *jogoDe(QGraphicsItem *item)
 }
 } // namespace
 
-bool showOptWind(QGraphicsItem *caixa, const QList<double> &valores, std::function<void(double)> escolhe,
+Cortina *showOptWind(QGraphicsItem *caixa, const QList<double> &valores, std::function<void(double)> escolhe,
                  const QString &antes, const QString &depois, std::function<void()> nada)
 {
     JogoBase *jogo = jogoDe(caixa);
     if (!jogo || jogo->problemaJulgado())
-        return false;
+        return nullptr;
     Cortina *cortina = jogo->cortinaDoProblema();
     cortina->accao = std::move(nada);
     auto *janela = new NumbOpWind(valores, kColunas, kEspaco, antes, depois, true, cortina);
     janela->setPos(kSitio);
     janela->accao = std::move(escolhe);
-    return true;
+    return cortina;
 }
 
 } // namespace fractions

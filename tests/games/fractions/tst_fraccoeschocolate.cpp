@@ -18,6 +18,7 @@
 #include "platform/Button.h"
 #include "platform/Procura.h"
 #include "platform/TextField.h"
+#include "shell/TopBar.h"
 #include "support/ShellFixture.h"
 
 #include <QTest>
@@ -438,6 +439,28 @@ private Q_SLOTS:
         f.abreNivel(nivel);
         f.resolve();
         QCOMPARE(f.marcadoEm(f.jogo->avancarBut), marcado);
+    }
+
+    // Help asked for with a window of values open takes the window away; the box opens again at
+    // the next tap, unlit until then.
+    void helpOverAWindowOfValues()
+    {
+        Fixture f;
+        f.comeca(1);
+        NumChooser *caixa = f.conta()->frA->DenBox;
+        f.toca(caixa->interior);
+        f.env.clock.advance(300);
+        QVERIFY(f.janela());
+        QVERIFY(caixa->opcoesOn);
+        f.toca(TopBar::helpBut);
+        f.rota().espera(300);
+        QVERIFY(procura<MessWindow>(f.jogo));
+        f.fechaJanelas();
+        f.rota().espera(300);
+        QVERIFY(!caixa->opcoesOn);
+        QCOMPARE(caixa->fundo->currentFrame(), 1);
+        f.escolhe(caixa, f.conta()->definicao->bolo.den);
+        QCOMPARE(f.conta()->frA->Den, f.conta()->definicao->bolo.den);
     }
 
     // Back with a window of values open: it goes with the level, and nothing chosen later
