@@ -15,6 +15,9 @@ namespace fractions {
 
 inline const QString kArte = QStringLiteral("fraccoes");
 
+// Whole values offered in a box, which takes any value.
+inline QList<double> reais(const QList<int> &l) { return {l.begin(), l.end()}; }
+
 // A box that shows a value, "?" while there is none. An editable box lights up when tapped and
 // opens the game's window of offered values; the value tapped there is taken and its `accao`
 // runs. The border takes the colour `cor`.

@@ -17,7 +17,6 @@ constexpr qreal kGrossuraTraco = 4;
 constexpr int kLookNormal = 1;
 constexpr int kLookDado = 2;
 
-QList<double> reais(const QList<int> &l) { return {l.begin(), l.end()}; }
 } // namespace
 
 Auxiliar::Auxiliar(QGraphicsItem *parent)

@@ -10,10 +10,6 @@
 
 namespace fractions {
 
-namespace {
-QList<double> reais(const QList<int> &l) { return {l.begin(), l.end()}; }
-} // namespace
-
 void PainelDeFraccoes::entraDefinicao()
 {
     stop();

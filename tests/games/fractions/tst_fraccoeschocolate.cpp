@@ -1,4 +1,3 @@
-#include "app/Jogos.h"
 #include "fractions/Bolo.h"
 #include "fractions/Caixas.h"
 #include "fractions/Cartoes.h"
@@ -8,7 +7,6 @@
 #include "fractions/Tapador.h"
 #include "kit/NumbOpWind.h"
 #include "kit/NumberMovie.h"
-#include "kit/Registo.h"
 #include "kit/Relogio.h"
 #include "kit/ResultadoMovie.h"
 #include "kit/ScoreMovie.h"
@@ -19,7 +17,7 @@
 #include "platform/Procura.h"
 #include "platform/TextField.h"
 #include "shell/TopBar.h"
-#include "support/ShellFixture.h"
+#include "support/JogoRegistado.h"
 
 #include <QTest>
 
@@ -30,19 +28,9 @@ namespace {
 constexpr int kJogo = 9;
 
 // A child who reads the cakes: the slices, the chocolate, the cards' values.
-struct Fixture : ShellFixture {
-    explicit Fixture(quint64 seed = 7) : ShellFixture(seed)
-    {
-        registaJogos();
-        start();
-        UserDados eva(QStringLiteral("Eva"), QStringLiteral("4"));
-        Main::listaUsers.push_back(eva);
-        toHome();
-        jogo = static_cast<FraccesChocolate *>(rota().abre(1, kJogo));
-    }
-    ~Fixture() { Registo::limpa(); }
+struct Fixture : JogoRegistado<FraccesChocolate> {
+    explicit Fixture(quint64 seed = 7) : JogoRegistado(kJogo, QStringLiteral("Eva"), seed) {}
 
-    void toca(const QGraphicsItem *item) { Toque::click(stage.get(), item); }
     PainelDeFraccoes *conta() const { return jogo->conta; }
     void fechaJanelas() { rota().fechaJanelas(jogo); }
     void comeca(int nivel)
@@ -82,6 +70,7 @@ struct Fixture : ShellFixture {
         env.clock.advance(300);
         return out;
     }
+    using JogoRegistado::toca;
     void toca(QPointF p) { Toque::click(stage.get(), p); }
     void arrasta(FrMovel *c, QPointF para)
     {
@@ -163,10 +152,6 @@ struct Fixture : ShellFixture {
         fechaJanelas();
         env.clock.advance(1500);
     }
-    int pontos(int nivel) const
-    {
-        return int((*Main::listaUsers[1].getDadosAll())[kJogo].list()->at(0).list()->at(size_t(nivel - 1)).toDouble());
-    }
     QList<QGraphicsItem *> errados() const
     {
         QList<QGraphicsItem *> marcas;
@@ -203,7 +188,6 @@ struct Fixture : ShellFixture {
         comeca(nivel);
     }
 
-    FraccesChocolate *jogo = nullptr;
 };
 
 } // namespace

@@ -1,7 +1,5 @@
-#include "app/Jogos.h"
 #include "kit/NumbOpWind.h"
 #include "kit/NumberMovie.h"
-#include "kit/Registo.h"
 #include "kit/Relogio.h"
 #include "kit/ResultadoMovie.h"
 #include "kit/ScoreMovie.h"
@@ -13,7 +11,7 @@
 #include "platform/Procura.h"
 #include "platform/TextField.h"
 #include "shell/TopBar.h"
-#include "support/ShellFixture.h"
+#include "support/JogoRegistado.h"
 #include "treasure/AjudaTesouro.h"
 #include "treasure/CaixaDeResposta.h"
 #include "treasure/ProcurarTesouro.h"
@@ -30,19 +28,9 @@ constexpr int kJogo = 8;
 int distancia(QPoint a, QPoint b) { return std::abs(a.x() - b.x()) + std::abs(a.y() - b.y()); }
 
 // A child who sees the screen: where the pirate and the treasure stand, what the clues say.
-struct Fixture : ShellFixture {
-    Fixture()
-    {
-        registaJogos();
-        start();
-        UserDados eva(QStringLiteral("Eva"), QStringLiteral("4"));
-        Main::listaUsers.push_back(eva);
-        toHome();
-        jogo = static_cast<ProcurarTesouro *>(rota().abre(1, kJogo));
-    }
-    ~Fixture() { Registo::limpa(); }
+struct Fixture : JogoRegistado<ProcurarTesouro> {
+    Fixture() : JogoRegistado(kJogo, QStringLiteral("Eva")) {}
 
-    void toca(const QGraphicsItem *item) { Toque::click(stage.get(), item); }
     QList<Quadricula *> todas() const
     {
         QList<Quadricula *> out;
@@ -136,12 +124,7 @@ struct Fixture : ShellFixture {
         env.clock.advance(1200);
         fechaJanelas();
     }
-    int pontos(int nivel) const
-    {
-        return int((*Main::listaUsers[1].getDadosAll())[kJogo].list()->at(0).list()->at(size_t(nivel - 1)).toDouble());
-    }
 
-    ProcurarTesouro *jogo = nullptr;
 };
 
 } // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/Jogos.h"
+#include "kit/Registo.h"
+#include "support/ShellFixture.h"
+
+#include <QGraphicsItem>
+
+// The app's games all registered, a player of the given name beside the guest, and the game at
+// `lugar` of the games table opened from her games list, at its level chooser, as a child finds
+// it. For the tests of a game, which link the app.
+template <typename Jogo>
+struct JogoRegistado : ShellFixture {
+    JogoRegistado(int lugar_, const QString &nome, quint64 seed = 7) : ShellFixture(seed), lugar(lugar_)
+    {
+        registaJogos();
+        start();
+        Main::listaUsers.push_back(UserDados(nome, QStringLiteral("4")));
+        toHome();
+        jogo = static_cast<Jogo *>(rota().abre(1, lugar));
+    }
+    ~JogoRegistado() { Registo::limpa(); }
+
+    void toca(const QGraphicsItem *item) { Toque::click(stage.get(), item); }
+    // The player's stored score for a level of the game.
+    int pontos(int nivel) const
+    {
+        const Valor &doJogo = (*Main::listaUsers[1].getDadosAll())[size_t(lugar)];
+        return int(doJogo.list()->at(0).list()->at(size_t(nivel - 1)).toDouble());
+    }
+
+    const int lugar;
+    Jogo *jogo = nullptr;
+};
