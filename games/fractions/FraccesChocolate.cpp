@@ -41,11 +41,8 @@ void FraccesChocolate::preparaNivel()
 {
     transicao();
     Clip *ecra = this->ecra();
-    // The kitchen wall, and the tablecloth the cakes stand on: a picture of its own, smaller than
-    // the screen, so that it is drawn once and copied, not drawn again at every frame.
-    auto *fundo = new Clip(ecra);
-    fundo->setLook(kArte, QStringLiteral("fundo"));
-    fundo->setAcceptedMouseButtons(Qt::NoButton);
+    // The tablecloth the cakes stand on, under the app's sky: smaller than the screen, it is drawn
+    // once and copied, not drawn again at every frame.
     auto *toalha = new Clip(ecra);
     toalha->setLook(kArte, QStringLiteral("toalha"));
     toalha->setPos(kSitioToalha);
