@@ -25,8 +25,8 @@ struct JogoRegistado : ShellFixture {
     // The player's stored score for a level of the game.
     int pontos(int nivel) const
     {
-        const Valor &doJogo = (*Main::listaUsers[1].getDadosAll())[size_t(lugar)];
-        return int(doJogo.list()->at(0).list()->at(size_t(nivel - 1)).toDouble());
+        const ListaPtr dados = Main::listaUsers[1].getDadosAll();
+        return int(dados->at(size_t(lugar)).list()->at(0).list()->at(size_t(nivel - 1)).toDouble());
     }
 
     const int lugar;
