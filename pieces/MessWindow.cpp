@@ -5,6 +5,13 @@
 #include "platform/Button.h"
 #include "platform/TextField.h"
 
+namespace {
+constexpr qreal kTopoTexto = -168;
+constexpr qreal kFundoTexto = 88;
+constexpr qreal kMeioTexto = -100;
+constexpr int kLetraMinima = 16;
+} // namespace
+
 MessWindow::MessWindow(const QString &text, std::function<void()> accao_, QGraphicsItem *picture,
                        QGraphicsItem *parent)
     : Janela(QStringLiteral("MessWindow"), parent),
@@ -15,7 +22,11 @@ MessWindow::MessWindow(const QString &text, std::function<void()> accao_, QGraph
     texto->setWrapWidth(380);
     texto->setAlignment(Qt::AlignHCenter);
     texto->setHtml(text);
-    texto->setAnchor(TextField::Anchor::Centre, QPointF(0, -100));
+    // Between the panel's inner edge and the close button: a long text is drawn smaller until it
+    // fits, and one taller than a short text hangs from the top rather than spilling over it.
+    texto->shrinkToHeight(kFundoTexto - kTopoTexto, kLetraMinima);
+    const qreal meio = qMax(kMeioTexto, kTopoTexto + texto->boundingRect().height() / 2);
+    texto->setAnchor(TextField::Anchor::Centre, QPointF(0, meio));
     if (picture) {
         picture->setParentItem(this);
         picture->setPos(-195, -10);

@@ -91,6 +91,22 @@ private Q_SLOTS:
         QCOMPARE(runs, withAction ? 1 : 0);
     }
 
+    // A long message, as a game's instruction with an example and a note, stays on the panel and
+    // above the button, drawn smaller as it must.
+    void aLongMessageStaysOnItsPanel()
+    {
+        Scene s;
+        const QString longo = QStringLiteral("Cut the slices of the cake on the left so that it has as many slices as the one on the "
+                                             "right. Indicate the number of slices with chocolate of the cake on the right as "
+                                             "well.<br><br>Note - the cakes are hidden. ");
+        s.jogo->showMess(longo + QStringLiteral("Look at the cakes and find out which part has chocolate."));
+        auto *janela = find<MessWindow>(s.cortina());
+        s.env.clock.advance(300);
+        const QRectF texto = janela->mapRectFromScene(mostrado(janela->texto));
+        QVERIFY2(texto.top() >= -177, qPrintable(QString::number(texto.top())));
+        QVERIFY(janela->mapRectToScene(texto).bottom() < mostrado(janela->closeBut).top());
+    }
+
     // The button is wired at the window's second frame, while it still grows: a child who
     // presses close at once is not ignored for the rest of the opening.
     void buttonWorksFromTheWindowsSecondFrame()
