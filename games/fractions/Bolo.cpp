@@ -103,9 +103,6 @@ void Bolo::apagaCortes()
     update();
 }
 
-// The slices are drawn in their places on every paint; there is no joining to undo.
-void Bolo::apagaCola() { update(); }
-
 void Bolo::destapaBolos()
 {
     if (tapador->tapado)

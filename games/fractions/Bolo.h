@@ -45,12 +45,8 @@ public:
     void cortaFatias(int k);
     // Takes the finer cuts away: the cake shows its own slices again.
     void apagaCortes();
-    // Every slice back at its place, a little apart from the others.
-    void apagaCola();
-    void colaFatias(int) {}
     void destapaBolos();
     int fatiasCortadas() const { return m_cortadas; }
-    int fatiasComChocolate() const { return m_chocolate; }
     int divisoes() const { return m_k; }
     bool pronto() const { return m_cortadas == Den && m_chocolate == Num; }
     // How far each slice stands out from the middle once the cake is cut.

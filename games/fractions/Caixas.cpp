@@ -27,7 +27,7 @@ constexpr int kFixo = 3;
 
 NumChooser::NumChooser(QGraphicsItem *parent)
     : Clip(parent), Xbox(new TextField(kTamanhoLetra, Paleta::azulEscuro)), fundo(new Clip(this)),
-      bordo(new QGraphicsPathItem(fundo)), interior(new Button(fundo))
+      bordo(new QGraphicsPathItem(this)), interior(new Button(this))
 {
     setAcceptedMouseButtons(Qt::NoButton);
     fundo->setFrameCount(int(kFundos.size()));
@@ -46,20 +46,19 @@ void NumChooser::setLargura(qreal largura)
     if (qFuzzyCompare(largura, m_largura))
         return;
     m_largura = largura;
-    fundo->setScale(1);
+    // The background stretches; the border and the target keep their true shape at any width.
     fundo->setTransform(QTransform::fromScale(largura / kLado, 1));
+    const QRectF caixa(-largura / 2, -kLado / 2, largura, kLado);
     QPainterPath contorno;
-    contorno.addRoundedRect(QRectF(-kLado / 2, -kLado / 2, kLado, kLado), kRaioCantos * kLado / largura, kRaioCantos);
+    contorno.addRoundedRect(caixa, kRaioCantos, kRaioCantos);
     bordo->setPath(contorno);
-    interior->setHitArea(QRectF(-kLado / 2, -kLado / 2, kLado, kLado));
+    interior->setHitArea(caixa);
 }
 
 void NumChooser::inicia()
 {
     opcoesOn = false;
-    QPen pen(cor, kGrossuraBordo);
-    pen.setCosmetic(false);
-    bordo->setPen(pen);
+    bordo->setPen(QPen(cor, kGrossuraBordo));
     fundo->gotoAndStop(editavel ? kNormal : kFixo);
     Funcoes::enableBut(interior, editavel);
     interior->setOpacity(1);

@@ -34,9 +34,9 @@ public:
     bool opcoesOn = false;
 
     TextField *Xbox;
-    Clip *fundo;
-    QGraphicsPathItem *bordo;
-    Button *interior;
+    Clip *fundo;             // state 1 waiting, 2 lit while its window is open, 3 a value given
+    QGraphicsPathItem *bordo; // in `cor`
+    Button *interior;         // the whole box takes the tap
 
     // Takes the fields as they stand: the value, the border's colour, whether a tap chooses.
     void inicia();

@@ -30,8 +30,7 @@ void encaixa(TextField *t, qreal largura)
 
 FrMovel::FrMovel(const Cartao &c, QGraphicsItem *parent)
     : Clip(parent), tipo(c.tipo()), Num(c.forma == Forma::Decimal ? c.valor() : c.num), Den(c.forma == Forma::Decimal ? 1 : c.den), valor(c.valor()), but(new Button(this)),
-      NumBox(new TextField(kLetra, Paleta::azulEscuro, this)), DenBox(new TextField(kLetra, Paleta::azulEscuro, this)),
-      m_cartao(c)
+      NumBox(new TextField(kLetra, Paleta::azulEscuro, this)), DenBox(new TextField(kLetra, Paleta::azulEscuro, this))
 {
     setFrameCount(int(kTipos.size()));
     for (int i = 0; i < kTipos.size(); ++i)

@@ -37,10 +37,6 @@ public:
     void tornaArrastavel(const QRectF &limites);
     void poeEmCasa(QPointF casa);
     void regressaABase();
-    const Cartao &cartao() const { return m_cartao; }
-
-private:
-    Cartao m_cartao;
 };
 
 // The place under a cake where a card is laid.
