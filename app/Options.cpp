@@ -25,6 +25,11 @@ Options Options::parse(const QStringList &arguments)
         } else if (a == QLatin1String("--game")) {
             if (auto v = value("a game module's name"))
                 o.game = *v;
+        } else if (a == QLatin1String("--gallery")) {
+            if (auto v = value("a folder"))
+                o.gallery = *v;
+        } else if (a == QLatin1String("--fullscreen")) {
+            o.fullscreen = true;
         } else if (a == QLatin1String("--seed")) {
             if (auto v = value("a whole number")) {
                 bool ok = false;
@@ -40,6 +45,8 @@ Options Options::parse(const QStringList &arguments)
         if (!o.error.isEmpty())
             break;
     }
+    if (o.error.isEmpty() && !o.gallery.isEmpty() && !o.game.isEmpty())
+        o.error = QStringLiteral("--gallery and --game do not go together");
     return o;
 }
 
@@ -55,6 +62,9 @@ QString Options::usage()
         "  --seed N          seed every random draw with N, to replay a run exactly\n"
         "  --game NAME       play one game module alone, without the players, on its sample\n"
         "                    progress (NAME as in the games table, e.g. Soma)\n"
+        "  --fullscreen      open full screen (otherwise the window opens as it was last closed)\n"
+        "  --gallery DIR     render every screen into DIR as 960x1600 PNG pictures and exit\n"
+        "                    (needs no display; the players' progress is not touched)\n"
         "\n"
         "A second start on the same data folder brings the open window to the front.\n"
         "Keys: F11 full screen, Escape goes back, Ctrl+Q quits (progress is saved).\n");

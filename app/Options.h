@@ -9,6 +9,8 @@ struct Options {
     QString dataDir;              // where NumbixData.json lives; empty for the app data folder
     std::optional<quint64> seed;  // the seed of every draw; none draws one from the clock
     QString game;                 // run this game module alone
+    QString gallery;              // render every screen into this folder as PNG, then exit
+    bool fullscreen = false;      // open full screen whatever the last run did
     bool help = false;
     QString error;                // why the command line was refused
 

@@ -1,9 +1,11 @@
 #include "app/Jogos.h"
+#include "app/JanelaLembrada.h"
 #include "app/JogoSozinho.h"
 #include "app/Options.h"
 #include "app/Saidas.h"
 #include "app/Startup.h"
 #include "app/UmaJanela.h"
+#include "gallery/Gallery.h"
 #include "pieces/Sons.h"
 #include "platform/MixerSound.h"
 #include "platform/QtScheduler.h"
@@ -16,24 +18,11 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QScreen>
+#include <QDir>
 #include <cstdio>
 #include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcMain)
-
-namespace {
-
-void showWindow(Stage &stage)
-{
-    QSize room(Stage::kWidth, Stage::kHeight);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        room = screen->availableGeometry().size() - QSize(0, 48); // leave room for the title bar
-    stage.resize(Stage::fittingSize(room));
-    stage.show();
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -58,6 +47,14 @@ int main(int argc, char *argv[])
     }
     QApplication::setApplicationName(QStringLiteral("Numbix"));
     QApplication::setOrganizationName(QStringLiteral("Numbix"));
+    if (!options.gallery.isEmpty()) {
+        // Drawn off screen, so that it runs where there is no display at all; its players live in
+        // a folder of its own.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication application(argc, argv);
+        Numbix::prepareApplication();
+        return Gallery::run(options.gallery, options.seed.value_or(1));
+    }
     // A game alone saves nothing: only the whole app needs its folder, and only one of it may
     // write there.
     const bool wholeApp = options.game.isEmpty();
@@ -90,6 +87,8 @@ int main(int argc, char *argv[])
     // Effects are decoded once the first frame is on screen, so start-up never waits for them.
     scheduler.after(0, [&sound] { sound.preload(Sons::efeitos()); });
 
+    // A run on a data folder of its own keeps its window there too, away from the user's.
+    const JanelaLembrada janela(options.dataDir.isEmpty() ? QString() : QDir(dataDir).filePath(QStringLiteral("Numbix.conf")));
     if (!options.game.isEmpty()) {
         JogoSozinho sozinho(options.game, dataDir);
         if (!sozinho.jogo) {
@@ -99,13 +98,17 @@ int main(int argc, char *argv[])
         }
         Saidas::fechamJanela(sozinho.stage);
         logStartup(sozinho.stage, started, [] { return true; });
-        showWindow(sozinho.stage);
-        return application.exec();
+        janela.mostra(sozinho.stage, options.fullscreen);
+        const int saida = application.exec();
+        janela.guarda(sozinho.stage);
+        return saida;
     }
     Numbix numbix(dataDir);
     umaJanela->atende(numbix.stage);
     Saidas::fechamJanela(numbix.stage);
     numbix.logStartup(started);
-    showWindow(numbix.stage);
-    return application.exec();
+    janela.mostra(numbix.stage, options.fullscreen);
+    const int saida = application.exec();
+    janela.guarda(numbix.stage);
+    return saida;
 }

@@ -1,5 +1,6 @@
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -140,8 +141,32 @@ private Q_SLOTS:
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
         const QString out = QString::fromUtf8(p.readAllStandardOutput());
-        for (const char *option : {"--help", "--data-dir DIR", "--seed N", "--game NAME"})
+        for (const char *option : {"--help", "--data-dir DIR", "--seed N", "--game NAME", "--fullscreen", "--gallery DIR"})
             QVERIFY2(out.contains(QLatin1String(option)), option);
+    }
+
+    // The app renders its screens where there is no display, as a package's screenshots are made,
+    // and touches no player's progress.
+    void theGalleryComesOutWithoutADisplay()
+    {
+        QTemporaryDir home;
+        QTemporaryDir shots;
+        QProcessEnvironment env = semEcra();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(app(), {QStringLiteral("--gallery"), shots.path()});
+        QVERIFY(p.waitForFinished(240000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        const QStringList png = QDir(shots.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
+        QVERIFY2(png.contains(QStringLiteral("home.png")), qPrintable(png.join(QLatin1Char(' '))));
+        QVERIFY(png.size() > 50);
+        for (QDirIterator it(home.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+             it.hasNext();)
+            QVERIFY2(!it.next().contains(QStringLiteral("Numbix")), qPrintable(it.filePath()));
     }
 
     void aMistypedOptionIsRefusedWithoutADisplay()
@@ -219,9 +244,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
         const QString file = QStringLiteral("FILE");
-        // The gallery is a tool of its own, not an option of the app.
-        QTest::newRow("gallery") << QStringList{QStringLiteral("--gallery"), QStringLiteral("shots")}
-                                 << QStringLiteral("Unknown option --gallery");
+        QTest::newRow("empty gallery folder") << QStringList{QStringLiteral("--gallery"), QString()}
+                                              << QStringLiteral("--gallery needs a folder");
+        QTest::newRow("gallery of one game") << QStringList{QStringLiteral("--gallery"), QStringLiteral("shots"), QStringLiteral("--game"), QStringLiteral("Soma")}
+                                             << QStringLiteral("--gallery and --game do not go together");
         QTest::newRow("empty game name") << QStringList{QStringLiteral("--game"), QString()}
                                          << QStringLiteral("--game needs a game module's name");
         QTest::newRow("empty data folder") << QStringList{QStringLiteral("--data-dir"), QString()}
