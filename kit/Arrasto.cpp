@@ -33,6 +33,12 @@ void Arrasto::termina(QPointF scenePos, bool interrompido)
 bool Arrasto::sceneEventFilter(QGraphicsItem *, QEvent *event)
 {
     switch (event->type()) {
+    // A second tap soon after the first comes as a double click after its press: a piece already
+    // in the finger stays there, one that is not is picked up as a press picks it up.
+    case QEvent::GraphicsSceneMouseDoubleClick:
+        if (m_aArrastar)
+            return false;
+        [[fallthrough]];
     case QEvent::GraphicsSceneMousePress: {
         // The handle takes the press (and with it the finger); the piece follows from here on.
         m_aArrastar = true;

@@ -67,12 +67,16 @@ void Button::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void Button::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     if (m_pressed)
-        setLookScale(contains(event->pos()) ? 0.93 : 1.0);
+        setLookScale(sobreOBotao(event->pos()) ? 0.93 : 1.0);
 }
+
+// Whether the finger is on the button as it is laid out: the dip of a press and the growth under
+// the pointer move its edges, and a finger near an edge would otherwise slip off without moving.
+bool Button::sobreOBotao(QPointF p) const { return contains(transform().map(p)); }
 
 void Button::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    const bool inside = contains(event->pos());
+    const bool inside = sobreOBotao(event->pos());
     const bool wasPressed = m_pressed;
     m_pressed = false;
     setLookScale(1.0);

@@ -32,6 +32,7 @@ protected:
 
 private:
     void setLookScale(qreal s);
+    bool sobreOBotao(QPointF p) const;
 
     bool m_inputEnabled = true;
     bool m_pressed = false;

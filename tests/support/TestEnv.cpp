@@ -69,13 +69,55 @@ namespace Toque {
 
 namespace {
 QPoint at(QGraphicsView *view, QPointF scenePoint) { return view->mapFromScene(scenePoint); }
+
+// NUMBIX_TOQUE=dedo sends every press, move and release as a touch of one finger, as a tablet
+// sends it, rather than as the mouse: the same tests then prove the app by touch.
+bool comDedo()
+{
+    static const bool dedo = qgetenv("NUMBIX_TOQUE") == "dedo";
+    return dedo;
 }
 
-void press(QGraphicsView *view, QPointF p) { QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(view, p)); }
+QPointingDevice *dedo()
+{
+    static QPointingDevice *device = QTest::createTouchDevice();
+    return device;
+}
 
-void move(QGraphicsView *view, QPointF p) { QTest::mouseMove(view->viewport(), at(view, p)); }
+bool dedoEmBaixo = false;
+} // namespace
 
-void release(QGraphicsView *view, QPointF p) { QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(view, p)); }
+void press(QGraphicsView *view, QPointF p)
+{
+    if (!comDedo()) {
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(view, p));
+        return;
+    }
+    QTest::touchEvent(view, dedo()).press(0, at(view, p), view->viewport());
+    dedoEmBaixo = true;
+}
+
+// A finger that is not on the screen points at nothing: with touch, a move between touches is
+// the mouse's hover alone.
+void move(QGraphicsView *view, QPointF p)
+{
+    if (comDedo() && dedoEmBaixo)
+        QTest::touchEvent(view, dedo()).move(0, at(view, p), view->viewport());
+    else
+        QTest::mouseMove(view->viewport(), at(view, p));
+}
+
+void release(QGraphicsView *view, QPointF p)
+{
+    if (!comDedo()) {
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(view, p));
+        return;
+    }
+    if (!dedoEmBaixo)
+        QTest::touchEvent(view, dedo()).press(0, at(view, p), view->viewport());
+    QTest::touchEvent(view, dedo()).release(0, at(view, p), view->viewport());
+    dedoEmBaixo = false;
+}
 
 void click(QGraphicsView *view, QPointF p)
 {
