@@ -5,7 +5,6 @@
 #include "fractions/FraccesChocolate.h"
 #include "fractions/PainelDeFraccoes.h"
 #include "kit/Arrasto.h"
-#include "pieces/Funcoes.h"
 #include "pieces/Sons.h"
 #include "pieces/Textos.h"
 #include "platform/Button.h"

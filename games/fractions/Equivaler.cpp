@@ -6,7 +6,6 @@
 #include "fractions/FraccesChocolate.h"
 #include "fractions/PainelDeFraccoes.h"
 #include "pieces/Textos.h"
-#include "platform/Button.h"
 #include "platform/Services.h"
 
 namespace fractions {

@@ -5,7 +5,6 @@
 #include "fractions/Registo.h"
 #include "kit/Relogio.h"
 #include "pieces/Funcoes.h"
-#include "pieces/Sons.h"
 #include "platform/Button.h"
 
 namespace fractions {
