@@ -6,6 +6,7 @@
 #include "fractions/FraccesChocolate.h"
 #include "fractions/PainelDeFraccoes.h"
 #include "pieces/Textos.h"
+#include "platform/Button.h"
 #include "platform/Services.h"
 
 namespace fractions {
