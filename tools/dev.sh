@@ -8,7 +8,8 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
-          gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-sil-andika)
+          gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-sil-andika
+          desktop-file-utils appstream lintian dpkg-dev file)
 
 install_missing() {
     local missing=()
