@@ -1,6 +1,7 @@
 #include "platform/Stage.h"
 
 #include "platform/Clip.h"
+#include "platform/Foco.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
@@ -10,7 +11,8 @@
 #include <QKeyEvent>
 #include <QTextDocument>
 
-Stage::Stage(QWidget *parent) : QGraphicsView(parent), m_scene(new QGraphicsScene(0, 0, kWidth, kHeight, this))
+Stage::Stage(QWidget *parent)
+    : QGraphicsView(parent), m_scene(new QGraphicsScene(0, 0, kWidth, kHeight, this)), m_foco(new Foco(m_scene))
 {
     setScene(m_scene);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
@@ -68,6 +70,8 @@ void Stage::keyPressEvent(QKeyEvent *event)
         close();
         return;
     }
+    if (m_foco->tecla(event))
+        return;
     QGraphicsView::keyPressEvent(event);
 }
 
@@ -113,8 +117,17 @@ void Stage::redrawWholeOnRelayout(QGraphicsTextItem *text)
     connect(text->document()->documentLayout(), &QAbstractTextDocumentLayout::update, text, [text] { text->update(); });
 }
 
+bool Stage::focusNextPrevChild(bool) { return false; }
+
+void Stage::mousePressEvent(QMouseEvent *event)
+{
+    m_foco->esconde();
+    QGraphicsView::mousePressEvent(event);
+}
+
 void Stage::paintEvent(QPaintEvent *event)
 {
+    m_foco->acompanha();
     cacheNewPieces();
     QGraphicsView::paintEvent(event);
     if (onPainted)

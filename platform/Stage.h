@@ -3,6 +3,7 @@
 #include <QGraphicsView>
 #include <functional>
 
+class Foco;
 class QGraphicsScene;
 class QGraphicsTextItem;
 
@@ -17,6 +18,8 @@ public:
     explicit Stage(QWidget *parent = nullptr);
 
     QGraphicsScene *stageScene() const { return m_scene; }
+    // The keyboard's ring over the buttons.
+    Foco *foco() const { return m_foco; }
     // The largest window of the screen's shape that fits the given available area.
     static QSize fittingSize(const QSize &available);
 
@@ -28,6 +31,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    // Tab moves the ring over the buttons, not the focus between widgets (there is one).
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -35,5 +41,6 @@ private:
     void cacheNewPieces();
     static void redrawWholeOnRelayout(QGraphicsTextItem *text);
     QGraphicsScene *m_scene;
+    Foco *m_foco;
     bool m_closing = false;
 };

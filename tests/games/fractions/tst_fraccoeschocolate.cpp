@@ -14,6 +14,7 @@
 #include "pieces/MessWindow.h"
 #include "pieces/Textos.h"
 #include "platform/Button.h"
+#include "platform/Foco.h"
 #include "platform/Procura.h"
 #include "platform/TextField.h"
 #include "shell/TopBar.h"
@@ -186,6 +187,30 @@ struct Fixture : JogoRegistado<FraccesChocolate> {
             jogo->guardaPontuacao(k, 4);
         jogo->gotoAndStop(QStringLiteral("inicio"));
         comeca(nivel);
+    }
+    // With the keyboard alone: Tab until the ring is on the button, then Enter.
+    void carrega(const Button *alvo)
+    {
+        for (int i = 0; i < 80 && stage->foco()->focado() != alvo; ++i)
+            QTest::keyClick(stage.get(), Qt::Key_Tab);
+        QVERIFY2(stage->foco()->focado() == alvo, "the ring never reaches the button");
+        QTest::keyClick(stage.get(), Qt::Key_Return);
+        env.clock.advance(400);
+    }
+    void escolheComTeclas(const Button *abre, double v)
+    {
+        carrega(abre);
+        NumbOpWind *w = janela();
+        QVERIFY(w);
+        for (NumberMovie *n : w->numeros)
+            if (mesmoValor(n->valor, v))
+                carrega(n->but);
+    }
+    void fechaComTeclas()
+    {
+        for (int i = 0; i < 4; ++i)
+            if (auto *m = procura<MessWindow>(jogo))
+                carrega(m->closeBut);
     }
 
 };
@@ -423,6 +448,30 @@ private Q_SLOTS:
         f.abreNivel(nivel);
         f.resolve();
         QCOMPARE(f.marcadoEm(f.jogo->avancarBut), marcado);
+    }
+
+    // A child with a keyboard and no pointer names five cakes by their slices: the ring over the
+    // boxes, the values in their windows, OK and next, the message's close button.
+    void aLevelPlayedWithKeysOnly()
+    {
+        Fixture f;
+        QVERIFY(f.rota().escolheNivel(f.jogo, 1));
+        f.env.clock.advance(800);
+        f.fechaComTeclas();
+        for (int problema = 0; problema < 5; ++problema) {
+            f.env.clock.advance(1500);
+            const Fraccao b = f.conta()->definicao->bolo;
+            f.escolheComTeclas(f.conta()->frA->DenBox->interior, b.den);
+            f.escolheComTeclas(f.conta()->frA->NumBox->interior, b.num);
+            f.carrega(f.jogo->okButInst);
+            QVERIFY(f.jogo->problemaJulgado());
+            f.carrega(f.jogo->avancarBut);
+            f.env.clock.advance(1200);
+        }
+        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("Final"));
+        f.carrega(procura<ResultadoMovie>(f.jogo)->avancarBut);
+        f.rota().espera(Rota::kAssenta);
+        QCOMPARE(f.pontos(1), 4);
     }
 
     // Help asked for with a window of values open takes the window away; the box opens again at

@@ -1,0 +1,126 @@
+#include "platform/Button.h"
+#include "platform/Foco.h"
+#include "platform/Stage.h"
+#include "support/TestEnv.h"
+
+#include <QGraphicsScene>
+#include <QTest>
+
+namespace {
+
+// A screen of buttons, as a child with a keyboard finds it.
+struct Ecra {
+    Ecra()
+    {
+        stage.resize(480, 800);
+        stage.show();
+    }
+    Button *botao(QPointF centro, qreal lado = 80, QGraphicsItem *pai = nullptr)
+    {
+        auto *b = new Button(pai);
+        b->setHitArea(QRectF(-lado / 2, -lado / 2, lado, lado));
+        b->setPos(centro);
+        if (!pai)
+            stage.stageScene()->addItem(b);
+        b->accao = [this, b] { clicados << b; };
+        return b;
+    }
+    void tecla(Qt::Key k) { QTest::keyClick(&stage, k); }
+    Button *focado() const { return stage.foco()->focado(); }
+
+    TestEnv env;
+    Stage stage;
+    QList<Button *> clicados;
+};
+
+} // namespace
+
+class TestFoco : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Tab walks the buttons in reading order and round again, Shift+Tab back; Enter and Space
+    // press the one in the ring; a button switched off is passed over.
+    void tabWalksTheButtonsInReadingOrder()
+    {
+        Ecra e;
+        Button *baixo = e.botao({240, 600});
+        Button *direita = e.botao({360, 200});
+        Button *esquerda = e.botao({120, 210}); // the same row, a little lower
+        Button *desligado = e.botao({240, 400});
+        desligado->setInputEnabled(false);
+        QVERIFY(!e.stage.foco()->isVisible());
+        e.tecla(Qt::Key_Tab);
+        QVERIFY(e.stage.foco()->isVisible());
+        QCOMPARE(e.focado(), esquerda);
+        QVERIFY(e.stage.foco()->sceneBoundingRect().contains(esquerda->sceneBoundingRect()));
+        e.tecla(Qt::Key_Tab);
+        QCOMPARE(e.focado(), direita);
+        e.tecla(Qt::Key_Tab);
+        QCOMPARE(e.focado(), baixo);
+        e.tecla(Qt::Key_Tab);
+        QCOMPARE(e.focado(), esquerda);
+        e.tecla(Qt::Key_Backtab);
+        QCOMPARE(e.focado(), baixo);
+        e.tecla(Qt::Key_Return);
+        e.tecla(Qt::Key_Space);
+        QCOMPARE(e.clicados, (QList<Button *>{baixo, baixo}));
+    }
+
+    // The arrows go to the nearest button that way.
+    void arrowsGoToTheNearestButtonThatWay()
+    {
+        Ecra e;
+        Button *meio = e.botao({240, 400});
+        Button *direita = e.botao({400, 380});
+        Button *longe = e.botao({440, 700});
+        Button *cima = e.botao({250, 150});
+        e.tecla(Qt::Key_Tab); // the first in reading order: the one at the top
+        QCOMPARE(e.focado(), cima);
+        e.tecla(Qt::Key_Down);
+        QCOMPARE(e.focado(), meio);
+        e.tecla(Qt::Key_Right);
+        QCOMPARE(e.focado(), direita);
+        e.tecla(Qt::Key_Down);
+        QCOMPARE(e.focado(), longe);
+        e.tecla(Qt::Key_Down); // nothing further down: the ring stays
+        QCOMPARE(e.focado(), longe);
+    }
+
+    // Over a window, only the window's buttons: its veil (as large as the screen) and the screen
+    // under it are out of reach.
+    void aWindowKeepsTheRingOnItsButtons()
+    {
+        Ecra e;
+        Button *debaixo = e.botao({240, 700});
+        Button *veu = e.botao({240, 400}, 800);
+        veu->setZValue(50);
+        Button *fechar = e.botao({240, 400}, 60, veu);
+        e.tecla(Qt::Key_Tab);
+        QCOMPARE(e.focado(), fechar);
+        e.tecla(Qt::Key_Tab);
+        QCOMPARE(e.focado(), fechar);
+        QCOMPARE(Foco::alcancaveis(e.stage.stageScene()), QList<Button *>{fechar});
+        delete veu;
+        e.tecla(Qt::Key_Tab);
+        QCOMPARE(e.focado(), debaixo);
+    }
+
+    // A touch takes the ring away; the next key brings it back where it was.
+    void aTouchHidesTheRing()
+    {
+        Ecra e;
+        Button *a = e.botao({120, 200});
+        e.botao({360, 200});
+        e.tecla(Qt::Key_Tab);
+        QVERIFY(e.stage.foco()->isVisible());
+        Toque::click(&e.stage, QPointF(240, 700));
+        QVERIFY(!e.stage.foco()->isVisible());
+        e.tecla(Qt::Key_Return); // a key with no ring shows it before it presses anything
+        QVERIFY(e.stage.foco()->isVisible());
+        QCOMPARE(e.focado(), a);
+        QVERIFY(e.clicados.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFoco)
+#include "tst_foco.moc"
