@@ -47,6 +47,8 @@ int main(int argc, char *argv[])
     }
     QApplication::setApplicationName(QStringLiteral("Numbix"));
     QApplication::setOrganizationName(QStringLiteral("Numbix"));
+    // So that a desktop matches the window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.numbix.Numbix"));
     if (!options.gallery.isEmpty()) {
         // Drawn off screen, so that it runs where there is no display at all; its players live in
         // a folder of its own.
