@@ -1,5 +1,7 @@
 #include "kit/Arrasto.h"
 
+#include "platform/Button.h"
+
 #include <QGraphicsSceneMouseEvent>
 
 Arrasto::Arrasto(QGraphicsItem *peca, QGraphicsItem *pega, const QRectF &limites)
@@ -7,6 +9,35 @@ Arrasto::Arrasto(QGraphicsItem *peca, QGraphicsItem *pega, const QRectF &limites
 {
     setFlag(ItemHasNoContents);
     pega->installSceneEventFilter(this);
+    if (auto *botao = dynamic_cast<Button *>(pega))
+        botao->teclado = [this](int t) { return tecla(t); };
+}
+
+bool Arrasto::tecla(int t)
+{
+    const bool pousar = t == Qt::Key_Return || t == Qt::Key_Enter || t == Qt::Key_Space;
+    if (!m_aArrastar) {
+        if (!pousar)
+            return false;
+        m_aArrastar = true;
+        segue(m_peca->sceneBoundingRect().center());
+        if (pegou)
+            pegou();
+        return true;
+    }
+    if (pousar) {
+        termina(m_ultimo, false);
+        return true;
+    }
+    const QPointF passo = t == Qt::Key_Left    ? QPointF(-kPassoDeTecla, 0)
+                          : t == Qt::Key_Right ? QPointF(kPassoDeTecla, 0)
+                          : t == Qt::Key_Up    ? QPointF(0, -kPassoDeTecla)
+                          : t == Qt::Key_Down  ? QPointF(0, kPassoDeTecla)
+                                               : QPointF();
+    if (passo.isNull())
+        return false;
+    segue(m_ultimo + passo);
+    return true;
 }
 
 QPointF Arrasto::limita(QPointF p, const QRectF &r)
@@ -16,9 +47,12 @@ QPointF Arrasto::limita(QPointF p, const QRectF &r)
 
 void Arrasto::segue(QPointF scenePos)
 {
-    m_ultimo = scenePos;
-    const QPointF local = m_peca->parentItem() ? m_peca->parentItem()->mapFromScene(scenePos) : scenePos;
-    m_peca->setPos(limita(local, m_limites));
+    const QGraphicsItem *pai = m_peca->parentItem();
+    const QPointF local = limita(pai ? pai->mapFromScene(scenePos) : scenePos, m_limites);
+    m_peca->setPos(local);
+    // Where the piece stands, held inside its limits: a key's step from there, a drop there if
+    // the finger is taken away.
+    m_ultimo = pai ? pai->mapToScene(local) : local;
 }
 
 void Arrasto::termina(QPointF scenePos, bool interrompido)

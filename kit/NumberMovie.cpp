@@ -36,6 +36,7 @@ QString NumberMovie::textoDe(double v) const
 void NumberMovie::mostraTexto()
 {
     texto->setPlainText(textoDe(valor));
+    but->nome = valor == -1 ? QString() : texto->plain();
     texto->setAnchor(TextField::Anchor::Centre, QPointF(0, 0));
 }
 

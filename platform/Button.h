@@ -12,6 +12,12 @@ public:
     Button(const QString &file, const QString &id, QGraphicsItem *parent = nullptr);
 
     std::function<void()> accao;
+    // What the button is called when it is read out or typed for: a number's digits, a game's
+    // name. Empty for a button known by its picture alone.
+    QString nome;
+    // Keys for the button while it is in the keyboard's ring, before the ring's own: true when
+    // taken (a piece that the keys pick up, move and put down).
+    std::function<bool(int tecla)> teclado;
 
     void setInputEnabled(bool on);
     bool inputEnabled() const { return m_inputEnabled; }

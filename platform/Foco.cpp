@@ -18,7 +18,7 @@ QPointF meio(const Button *b) { return b->sceneBoundingRect().center(); }
 
 bool alcancavel(const QGraphicsScene *scene, Button *b)
 {
-    if (!b->isVisible() || !b->inputEnabled() || b->effectiveOpacity() < 0.5)
+    if (!b->isVisible() || !b->inputEnabled())
         return false;
     const QRectF r = b->sceneBoundingRect();
     if (r.width() * r.height() > kMaiorQueUmaPeca * Stage::kWidth * Stage::kHeight)
@@ -65,6 +65,14 @@ bool Foco::tecla(QKeyEvent *event)
         return false;
     const QList<Button *> botoes = alcancaveis(scene());
     const bool visto = isVisible() && m_focado && botoes.contains(m_focado);
+    if (visto && m_focado->teclado && m_focado->teclado(event->key())) {
+        acompanha();
+        return true;
+    }
+    if (const QString texto = event->text(); texto.size() == 1 && texto[0].isDigit())
+        return digito(botoes, texto[0]);
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        m_digitos.clear();
     switch (event->key()) {
     case Qt::Key_Tab:
         poe(visto ? seguinte(botoes, 1) : botoes.value(0));
@@ -101,6 +109,34 @@ bool Foco::tecla(QKeyEvent *event)
     default:
         return false;
     }
+}
+
+// A digit goes on the number typed so far when some button is called by the longer number, and
+// starts a new one otherwise: 1 then 2 reach 12 when 12 is offered, and 2 alone when it is not.
+bool Foco::digito(const QList<Button *> &botoes, QChar d)
+{
+    // A name is typed by its digits alone: 0,5 as 0 and 5.
+    const auto digitos = [](const QString &nome) {
+        QString so;
+        for (QChar c : nome)
+            if (c.isDigit())
+                so += c;
+        return so;
+    };
+    const auto chamado = [&](const QString &n) -> Button * {
+        for (Button *b : botoes)
+            if (!b->nome.isEmpty() && digitos(b->nome) == n)
+                return b;
+        return nullptr;
+    };
+    const auto comeca = [&](const QString &n) {
+        return std::any_of(botoes.begin(), botoes.end(),
+                           [&](const Button *b) { return !b->nome.isEmpty() && digitos(b->nome).startsWith(n); });
+    };
+    m_digitos = comeca(m_digitos + d) ? m_digitos + d : QString(d);
+    if (Button *b = chamado(m_digitos))
+        poe(b);
+    return comeca(m_digitos);
 }
 
 Button *Foco::seguinte(const QList<Button *> &botoes, int passo) const

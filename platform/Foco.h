@@ -9,8 +9,10 @@ class QKeyEvent;
 
 // The keyboard's way over a screen, for a child who plays without a pointer: Tab and Shift+Tab
 // move a ring over the buttons that a tap could reach now, in reading order; the arrows move it to
-// the nearest button that way; Enter, Return and Space press the button in the ring. The ring
-// shows from the first of these keys and goes at the next touch.
+// the nearest button that way; Enter, Return and Space press the button in the ring; digits move
+// it to the button of that number (a number window's). The button in the ring may take keys
+// first (a piece picked up, moved and put down). The ring shows from the first of these keys and
+// goes at the next touch.
 class Foco : public QGraphicsObject {
     Q_OBJECT
 public:
@@ -39,6 +41,9 @@ private:
     Button *seguinte(const QList<Button *> &botoes, int passo) const;
     Button *naDireccao(const QList<Button *> &botoes, QPointF direccao) const;
 
+    bool digito(const QList<Button *> &botoes, QChar d);
+
     QPointer<Button> m_focado;
     QRectF m_anel;
+    QString m_digitos; // typed so far for a number of several digits
 };

@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 
 #include <QGraphicsScene>
+#include <QMap>
 #include <QTest>
 
 namespace {
@@ -103,6 +104,31 @@ private Q_SLOTS:
         delete veu;
         e.tecla(Qt::Key_Tab);
         QCOMPARE(e.focado(), debaixo);
+    }
+
+    // Digits take the ring to the button of that number, as a window of numbers offers them: a
+    // digit that goes on to a number offered makes it longer, one that does not starts anew; a
+    // decimal is typed by its digits.
+    void digitsGoToTheirNumber()
+    {
+        Ecra e;
+        QMap<QString, Button *> por;
+        const QStringList nomes{QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("2"), QStringLiteral("0,5")};
+        for (int i = 0; i < nomes.size(); ++i) {
+            Button *b = e.botao({100.0 + 100 * i, 300});
+            b->nome = nomes[i];
+            por[nomes[i]] = b;
+        }
+        QTest::keyClicks(&e.stage, QStringLiteral("1"));
+        QCOMPARE(e.focado(), por[QStringLiteral("1")]);
+        QTest::keyClicks(&e.stage, QStringLiteral("2"));
+        QCOMPARE(e.focado(), por[QStringLiteral("12")]);
+        QTest::keyClicks(&e.stage, QStringLiteral("2"));
+        QCOMPARE(e.focado(), por[QStringLiteral("2")]);
+        QTest::keyClicks(&e.stage, QStringLiteral("05"));
+        QCOMPARE(e.focado(), por[QStringLiteral("0,5")]);
+        e.tecla(Qt::Key_Return);
+        QCOMPARE(e.clicados, QList<Button *>{por[QStringLiteral("0,5")]});
     }
 
     // A touch takes the ring away; the next key brings it back where it was.

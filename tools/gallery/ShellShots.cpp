@@ -1,6 +1,7 @@
 #include "gallery/Shots.h"
 
 #include "platform/Button.h"
+#include "platform/Foco.h"
 #include "platform/Procura.h"
 #include "shell/Aviso.h"
 #include "shell/BotaoGeral.h"
@@ -111,4 +112,12 @@ void jogadores(const Sessao &s)
     s.rota.listaDeJogos(kAdiantado);
     s.rota.espera(1000);
     s.fotos.foto(QStringLiteral("games-list"));
+    // A child with a keyboard: the ring moved by Tab over the top bar and on to a game.
+    for (int i = 0; i < 4; ++i) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(&s.app.stage, &tab);
+    }
+    s.rota.espera(100);
+    s.fotos.foto(QStringLiteral("games-list-keyboard"));
+    s.app.stage.foco()->esconde();
 }

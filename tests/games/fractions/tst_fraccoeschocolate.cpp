@@ -197,14 +197,14 @@ struct Fixture : JogoRegistado<FraccesChocolate> {
         QTest::keyClick(stage.get(), Qt::Key_Return);
         env.clock.advance(400);
     }
-    void escolheComTeclas(const Button *abre, double v)
+    // The window's value typed by its digits, then Enter.
+    void escolheComTeclas(const Button *abre, int v)
     {
         carrega(abre);
-        NumbOpWind *w = janela();
-        QVERIFY(w);
-        for (NumberMovie *n : w->numeros)
-            if (mesmoValor(n->valor, v))
-                carrega(n->but);
+        QVERIFY(janela());
+        QTest::keyClicks(stage.get(), QString::number(v));
+        QTest::keyClick(stage.get(), Qt::Key_Return);
+        env.clock.advance(400);
     }
     void fechaComTeclas()
     {
@@ -451,7 +451,7 @@ private Q_SLOTS:
     }
 
     // A child with a keyboard and no pointer names five cakes by their slices: the ring over the
-    // boxes, the values in their windows, OK and next, the message's close button.
+    // boxes, the values typed in their windows, OK and next, the message's close button.
     void aLevelPlayedWithKeysOnly()
     {
         Fixture f;
