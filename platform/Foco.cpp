@@ -61,7 +61,9 @@ QList<Button *> Foco::alcancaveis(const QGraphicsScene *scene)
 
 bool Foco::tecla(QKeyEvent *event)
 {
-    if (scene()->focusItem())
+    // A field being typed in keeps its keys, Tab aside, until Tab has brought the ring out.
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (scene()->focusItem() && !isVisible() && !tab)
         return false;
     const QList<Button *> botoes = alcancaveis(scene());
     const bool visto = isVisible() && m_focado && botoes.contains(m_focado);

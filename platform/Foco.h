@@ -20,8 +20,8 @@ public:
 
     explicit Foco(QGraphicsScene *scene);
 
-    // Takes the keys it knows; false for any other, and for all of them while a field is being
-    // typed in (it keeps its arrows, its Enter and its Space).
+    // Takes the keys it knows; false for any other. A field being typed in keeps its arrows, its
+    // Enter and its Space until Tab brings the ring out (a touch on the field gives them back).
     bool tecla(QKeyEvent *event);
     void esconde();
     Button *focado() const;

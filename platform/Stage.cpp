@@ -119,6 +119,16 @@ void Stage::redrawWholeOnRelayout(QGraphicsTextItem *text)
 
 bool Stage::focusNextPrevChild(bool) { return false; }
 
+bool Stage::event(QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(event)->key();
+        if ((tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) && m_foco->tecla(static_cast<QKeyEvent *>(event)))
+            return true;
+    }
+    return QGraphicsView::event(event);
+}
+
 void Stage::mousePressEvent(QMouseEvent *event)
 {
     m_foco->esconde();

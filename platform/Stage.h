@@ -32,8 +32,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    // Tab moves the ring over the buttons, not the focus between widgets (there is one).
+    // Tab moves the ring over the buttons, not the focus between widgets (there is one), nor
+    // into a field being typed in.
     bool focusNextPrevChild(bool next) override;
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QMap>
 #include <QTest>
 
@@ -129,6 +130,29 @@ private Q_SLOTS:
         QCOMPARE(e.focado(), por[QStringLiteral("0,5")]);
         e.tecla(Qt::Key_Return);
         QCOMPARE(e.clicados, QList<Button *>{por[QStringLiteral("0,5")]});
+    }
+
+    // A field being typed in keeps Enter and the arrows, until Tab brings the ring out to the
+    // buttons, as a child who has typed a name moves on to confirm it.
+    void aFieldKeepsItsKeysUntilTab()
+    {
+        Ecra e;
+        Button *ok = e.botao({240, 600});
+        auto *campo = new QGraphicsTextItem;
+        campo->setTextInteractionFlags(Qt::TextEditorInteraction);
+        e.stage.stageScene()->addItem(campo);
+        campo->setPos(100, 200);
+        e.stage.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e.stage));
+        campo->setFocus();
+        QTest::keyClicks(&e.stage, QStringLiteral("Ana"));
+        e.tecla(Qt::Key_Return);
+        QVERIFY(e.clicados.isEmpty());
+        QVERIFY(campo->toPlainText().startsWith(QStringLiteral("Ana")));
+        e.tecla(Qt::Key_Tab);
+        QCOMPARE(e.focado(), ok);
+        e.tecla(Qt::Key_Return);
+        QCOMPARE(e.clicados, QList<Button *>{ok});
     }
 
     // A touch takes the ring away; the next key brings it back where it was.
