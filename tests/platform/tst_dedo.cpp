@@ -34,7 +34,7 @@ private Q_SLOTS:
         stage.stageScene()->addItem(b);
         int cliques = 0;
         b->accao = [&] { ++cliques; };
-        QPointingDevice *dedo = QTest::createTouchDevice();
+        static QPointingDevice *const dedo = QTest::createTouchDevice(); // one finger for the whole run
         const QPoint p = stage.mapFromScene(toque);
         QTest::touchEvent(&stage, dedo).press(0, p, stage.viewport());
         QTest::touchEvent(&stage, dedo).release(0, p, stage.viewport());

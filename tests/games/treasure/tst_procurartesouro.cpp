@@ -49,6 +49,14 @@ struct Fixture : JogoRegistado<ProcurarTesouro> {
     QPoint pirata() const { return sitio(onde([](Quadricula *q) { return q->pirata->isVisible(); })); }
     QPoint tesouro() const { return sitio(onde([](Quadricula *q) { return q->tesouro->isVisible(); })); }
     void fechaJanelas() { rota().fechaJanelas(jogo); }
+    // The number `d` in the open window, found before it is touched: the touch closes the window.
+    NumberMovie *numero(int d) const
+    {
+        for (NumberMovie *n : procura<NumbOpWind>(jogo)->numeros)
+            if (int(n->valor) == d)
+                return n;
+        return nullptr;
+    }
     void comeca(int nivel)
     {
         rota().escolheNivel(jogo, nivel);
@@ -77,9 +85,7 @@ struct Fixture : JogoRegistado<ProcurarTesouro> {
             const int d = distancia(pirata(), tesouro()) + (bem ? 0 : 1);
             toca(jogo->Resposta->but);
             env.clock.advance(400);
-            for (NumberMovie *n : procura<NumbOpWind>(jogo)->numeros)
-                if (int(n->valor) == d)
-                    toca(n);
+            toca(numero(d));
             env.clock.advance(400);
             toca(jogo->okButInst);
             for (int i = 0; i < 40 && !procura<MessWindow>(jogo); ++i)
@@ -202,9 +208,7 @@ private Q_SLOTS:
         f.comeca(2);
         f.toca(f.jogo->Resposta->but);
         f.env.clock.advance(400);
-        for (NumberMovie *n : procura<NumbOpWind>(f.jogo)->numeros)
-            if (int(n->valor) == f.jogo->distMin + 1)
-                f.toca(n);
+        f.toca(f.numero(f.jogo->distMin + 1));
         f.toca(f.jogo->okButInst);
         f.env.clock.advance(1500);
         QVERIFY(f.jogo->nSteps >= 1);
