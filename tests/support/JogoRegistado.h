@@ -2,9 +2,12 @@
 
 #include "app/Jogos.h"
 #include "kit/Registo.h"
+#include "platform/Button.h"
+#include "platform/Foco.h"
 #include "support/ShellFixture.h"
 
 #include <QGraphicsItem>
+#include <QTest>
 
 // The app's games all registered, a player of the given name beside the guest, and the game at
 // `lugar` of the games table opened from her games list, at its level chooser, as a child finds
@@ -22,6 +25,23 @@ struct JogoRegistado : ShellFixture {
     ~JogoRegistado() { Registo::limpa(); }
 
     void toca(const QGraphicsItem *item) { Toque::click(stage.get(), item); }
+    // With the keyboard alone: Tab until the ring is on the button, then Enter.
+    void carrega(const Button *alvo)
+    {
+        for (int i = 0; i < 80 && stage->foco()->focado() != alvo; ++i)
+            QTest::keyClick(stage.get(), Qt::Key_Tab);
+        QVERIFY2(stage->foco()->focado() == alvo, "the ring never reaches the button");
+        QTest::keyClick(stage.get(), Qt::Key_Return);
+        env.clock.advance(400);
+    }
+    // A number typed by its digits in the open window of numbers, then Enter.
+    void teclaNumero(int v)
+    {
+        QTest::keyClicks(stage.get(), QString::number(v));
+        QTest::keyClick(stage.get(), Qt::Key_Return);
+        env.clock.advance(400);
+    }
+
     // The player's stored score for a level of the game.
     int pontos(int nivel) const
     {

@@ -188,23 +188,12 @@ struct Fixture : JogoRegistado<FraccesChocolate> {
         jogo->gotoAndStop(QStringLiteral("inicio"));
         comeca(nivel);
     }
-    // With the keyboard alone: Tab until the ring is on the button, then Enter.
-    void carrega(const Button *alvo)
-    {
-        for (int i = 0; i < 80 && stage->foco()->focado() != alvo; ++i)
-            QTest::keyClick(stage.get(), Qt::Key_Tab);
-        QVERIFY2(stage->foco()->focado() == alvo, "the ring never reaches the button");
-        QTest::keyClick(stage.get(), Qt::Key_Return);
-        env.clock.advance(400);
-    }
     // The window's value typed by its digits, then Enter.
     void escolheComTeclas(const Button *abre, int v)
     {
         carrega(abre);
         QVERIFY(janela());
-        QTest::keyClicks(stage.get(), QString::number(v));
-        QTest::keyClick(stage.get(), Qt::Key_Return);
-        env.clock.advance(400);
+        teclaNumero(v);
     }
     void fechaComTeclas()
     {

@@ -184,6 +184,38 @@ private Q_SLOTS:
         QCOMPARE(f.jogo->jogadasDoNivel.size(), antes.size() + 1);
     }
 
+    // A child with a keyboard and no pointer wins the level of distances: the ring on the answer
+    // box, the distance typed in its window, OK, the pirate's message closed, next.
+    void aLevelPlayedWithKeysOnly()
+    {
+        Fixture f;
+        QVERIFY(f.rota().escolheNivel(f.jogo, 2));
+        f.env.clock.advance(800);
+        const auto fechaMensagens = [&f] {
+            for (int i = 0; i < 4; ++i)
+                if (auto *m = procura<MessWindow>(f.jogo))
+                    f.carrega(m->closeBut);
+        };
+        fechaMensagens();
+        for (int problema = 0; problema < 5; ++problema) {
+            f.carrega(f.jogo->Resposta->but);
+            QVERIFY(procura<NumbOpWind>(f.jogo));
+            f.teclaNumero(distancia(f.pirata(), f.tesouro()));
+            f.carrega(f.jogo->okButInst);
+            QVERIFY(f.jogo->problemaJulgado());
+            for (int i = 0; i < 40 && !procura<MessWindow>(f.jogo); ++i)
+                f.env.clock.advance(500);
+            fechaMensagens();
+            f.carrega(f.jogo->avancarBut);
+            f.env.clock.advance(1200);
+            fechaMensagens();
+        }
+        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("Final"));
+        f.carrega(procura<ResultadoMovie>(f.jogo)->avancarBut);
+        f.rota().espera(Rota::kAssenta);
+        QCOMPARE(f.pontos(2), 4);
+    }
+
     // Back with the number window open: the window goes with the level, and nothing chosen in it
     // later reaches the pieces gone.
     void backWithTheNumberWindowOpen()
