@@ -18,7 +18,7 @@
 #include "platform/Procura.h"
 #include "platform/TextField.h"
 #include "shell/TopBar.h"
-#include "support/ShellFixture.h"
+#include "support/JogoRegistado.h"
 #include "Planeador.h"
 
 #include <QTest>
@@ -29,18 +29,18 @@ namespace {
 
 constexpr int kJogo = 7;
 
-struct Fixture : ShellFixture {
-    explicit Fixture(quint64 seed = 7) : ShellFixture(seed)
-    {
-        registaJogos();
-        start();
-        Main::listaUsers.push_back(UserDados(QStringLiteral("Rui"), QStringLiteral("3")));
-        toHome();
-        jogo = static_cast<ApanhaBolas *>(rota().abre(1, kJogo));
-    }
-    ~Fixture() { Registo::limpa(); }
+struct Fixture : JogoRegistado<ApanhaBolas> {
+    explicit Fixture(quint64 seed = 7) : JogoRegistado(kJogo, QStringLiteral("Rui"), seed) {}
 
-    void toca(const QGraphicsItem *item) { Toque::click(stage.get(), item); }
+    // Every button the child presses, by touch, or with the keyboard alone when `teclas` is set.
+    void toca(const QGraphicsItem *item)
+    {
+        if (auto *b = dynamic_cast<const Button *>(item); b && teclas)
+            carrega(b);
+        else
+            Toque::click(stage.get(), item);
+    }
+    bool teclas = false;
     PainelDeControlo *painel() const { return jogo->painel; }
     ComandLines *linhas() const { return jogo->painel->linhasDeComandos; }
     // Starts a level and closes what it opens first (the instruction, a help window), as a
@@ -88,8 +88,6 @@ struct Fixture : ShellFixture {
     Valor campo() const { return (*Main::listaUsers[1].getDadosAll())[kJogo]; }
     int pontos(int nivel) const { return int(campo().list()->at(0).list()->at(size_t(nivel - 1)).toDouble()); }
     int tocou(const Som &som) const { return int(env.sound.files().count(som.ficheiro)); }
-
-    ApanhaBolas *jogo = nullptr;
 };
 
 QList<QList<Item>> programa(std::initializer_list<QList<Item>> linhas) { return linhas; }
@@ -124,6 +122,24 @@ private Q_SLOTS:
             QCOMPARE(f.jogo->currentLabel(), QStringLiteral("inicio"));
         }
         QCOMPARE(f.campo().list()->at(1).toText(), QStringLiteral("buddy"));
+    }
+
+    // A child with a keyboard and no pointer writes the program of level 3 with the panel's
+    // buttons, runs it and moves on, never touching the screen.
+    void aLevelPlayedWithKeysOnly()
+    {
+        Fixture f;
+        f.teclas = true;
+        QVERIFY(f.rota().escolheNivel(f.jogo, 3));
+        f.env.clock.advance(600);
+        for (int i = 0; i < 4; ++i)
+            if (auto *m = procura<MessWindow>(f.jogo))
+                f.carrega(m->closeBut);
+        f.escreve(planeia(3, f.jogo->layout));
+        f.corre();
+        QCOMPARE(f.jogo->cena->corrida()->fim(), Corrida::Fim::Apanhou);
+        f.proximo();
+        QCOMPARE(f.pontos(3), 4);
     }
 
     // Walking off the field completes the step off it, then loses; so does a program too short;
