@@ -2,8 +2,6 @@
 
 #include "app/Jogos.h"
 #include "kit/Registo.h"
-#include "platform/Button.h"
-#include "platform/Foco.h"
 #include "support/ShellFixture.h"
 
 #include <QGraphicsItem>
@@ -28,17 +26,13 @@ struct JogoRegistado : ShellFixture {
     // With the keyboard alone: Tab until the ring is on the button, then Enter.
     void carrega(const Button *alvo)
     {
-        for (int i = 0; i < 80 && stage->foco()->focado() != alvo; ++i)
-            QTest::keyClick(stage.get(), Qt::Key_Tab);
-        QVERIFY2(stage->foco()->focado() == alvo, "the ring never reaches the button");
-        QTest::keyClick(stage.get(), Qt::Key_Return);
+        QVERIFY2(Teclas::carrega(*stage, alvo), "the ring never reaches the button");
         env.clock.advance(400);
     }
     // A number typed by its digits in the open window of numbers, then Enter.
     void teclaNumero(int v)
     {
-        QTest::keyClicks(stage.get(), QString::number(v));
-        QTest::keyClick(stage.get(), Qt::Key_Return);
+        Teclas::numero(*stage, v);
         env.clock.advance(400);
     }
 

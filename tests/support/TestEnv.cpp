@@ -1,6 +1,9 @@
 #include "support/TestEnv.h"
 
+#include "platform/Button.h"
+#include "platform/Foco.h"
 #include "platform/Services.h"
+#include "platform/Stage.h"
 
 #include <QCoreApplication>
 #include <QGraphicsItem>
@@ -130,3 +133,23 @@ QPointF centre(const QGraphicsItem *item) { return item->mapToScene(item->boundi
 void click(QGraphicsView *view, const QGraphicsItem *item) { click(view, centre(item)); }
 
 } // namespace Toque
+
+namespace Teclas {
+
+bool carrega(Stage &stage, const Button *alvo)
+{
+    for (int i = 0; i < 80 && stage.foco()->focado() != alvo; ++i)
+        QTest::keyClick(&stage, Qt::Key_Tab);
+    if (stage.foco()->focado() != alvo)
+        return false;
+    QTest::keyClick(&stage, Qt::Key_Return);
+    return true;
+}
+
+void numero(Stage &stage, int v)
+{
+    QTest::keyClicks(&stage, QString::number(v));
+    QTest::keyClick(&stage, Qt::Key_Return);
+}
+
+} // namespace Teclas

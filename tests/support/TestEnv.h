@@ -35,6 +35,17 @@ void click(QGraphicsView *view, const QGraphicsItem *item);
 QPointF centre(const QGraphicsItem *item);
 }
 
+class Button;
+class Stage;
+
+// The keyboard alone, as a child without a pointer plays.
+namespace Teclas {
+// Tab until the ring is on the button, then Enter; false when Tab never reaches it.
+bool carrega(Stage &stage, const Button *alvo);
+// A number typed by its digits (in an open window of numbers), then Enter.
+void numero(Stage &stage, int v);
+}
+
 // What a piece shows, in scene units: itself and every visible piece inside it (nothing when hidden).
 QRectF mostrado(const QGraphicsItem *item);
 

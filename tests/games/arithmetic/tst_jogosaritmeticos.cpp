@@ -30,7 +30,15 @@ struct Crianca {
     JogoAritmetico *jogo = nullptr;
 
     void abre(int jogoIndex) { jogo = static_cast<JogoAritmetico *>(f.rota().abre(1, jogoIndex)); }
-    void toca(const QGraphicsItem *item) { Toque::click(f.stage.get(), item); }
+    // Every button the child presses, by touch, or with the keyboard alone when `teclas` is set.
+    void toca(const QGraphicsItem *item)
+    {
+        if (auto *b = dynamic_cast<const Button *>(item); b && teclas)
+            QVERIFY2(Teclas::carrega(*f.stage, b), "the ring never reaches the button");
+        else
+            Toque::click(f.stage.get(), item);
+    }
+    bool teclas = false;
     void escolheNivel(int k)
     {
         f.rota().escolheNivel(jogo, k);
@@ -154,6 +162,24 @@ private Q_SLOTS:
             QCOMPARE(c.jogo->currentLabel(), QStringLiteral("inicio"));
         }
         QCOMPARE(rotulosDoCaminho(), (QStringList{QStringLiteral("Home"), QStringLiteral("Games"), QStringLiteral("inicio")}));
+    }
+
+    // A child with a keyboard and no pointer wins a level of each game: the ring on each hidden
+    // box, the number chosen in its window, OK, continue, and the result's continue.
+    void aLevelOfEachGamePlayedWithKeysOnly()
+    {
+        for (int jogoIndex = 0; jogoIndex < 4; ++jogoIndex) {
+            Fixture f;
+            Crianca c{f};
+            c.abre(jogoIndex);
+            c.teclas = true;
+            c.escolheNivel(3);
+            c.ganha();
+            QCOMPARE(c.jogo->currentLabel(), QStringLiteral("Final"));
+            QCOMPARE(f.pontos(jogoIndex, 3), 4.0);
+            c.continuaDoResultado();
+            QCOMPARE(c.jogo->currentLabel(), QStringLiteral("inicio"));
+        }
     }
 
     void fiveWrongAnswersEndTheLevelAtOnce()
