@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,8 +30,15 @@ void aoAviso(QtMsgType tipo, const QMessageLogContext &contexto, const QString &
 {
     if (g_antes)
         g_antes(tipo, contexto, mensagem);
-    if (tipo == QtWarningMsg && g_janela && ecraPerdido(mensagem))
+    if (tipo != QtWarningMsg || !ecraPerdido(mensagem))
+        return;
+    if (g_janela)
         std::exchange(g_janela, nullptr)->close();
+    // Qt's exit(1) would run the static destructors under a window, a scene and sound still
+    // alive, which sometimes crashed on the way out. The progress is on the disk by now: the
+    // process ends here, with the code Qt gives it.
+    std::fflush(nullptr);
+    ::_exit(1);
 }
 
 } // namespace
