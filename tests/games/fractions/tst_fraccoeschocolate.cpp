@@ -5,6 +5,7 @@
 #include "fractions/FraccesChocolate.h"
 #include "fractions/PainelDeFraccoes.h"
 #include "fractions/Tapador.h"
+#include "kit/Arrasto.h"
 #include "kit/NumbOpWind.h"
 #include "kit/NumberMovie.h"
 #include "kit/Relogio.h"
@@ -461,6 +462,39 @@ private Q_SLOTS:
         f.carrega(procura<ResultadoMovie>(f.jogo)->avancarBut);
         f.rota().espera(Rota::kAssenta);
         QCOMPARE(f.pontos(1), 4);
+    }
+
+    // The matching level with keys alone: each card picked up with Enter, carried by the arrows
+    // onto its cake's place and put down with Enter; then OK and next.
+    void aMatchingLevelPlayedWithKeysOnly()
+    {
+        Fixture f;
+        f.abreNivel(9);
+        f.fechaComTeclas();
+        for (int problema = 0; problema < 5; ++problema) {
+            PainelDeFraccoes *p = f.conta();
+            const QList<Fraccao> bolos = p->correspondencia->bolos;
+            for (int i = 0; i < bolos.size(); ++i) {
+                FrMovel *c = f.cartaoDe(bolos[i]);
+                QVERIFY(Teclas::carrega(*f.stage, c->but)); // Enter picks the card up
+                const QPointF falta = Toque::centre(p->listaPlaces[i]) - Toque::centre(c->but);
+                const auto passos = [](qreal d) { return int(std::round(std::abs(d) / Arrasto::kPassoDeTecla)); };
+                for (int k = 0; k < passos(falta.x()); ++k)
+                    QTest::keyClick(f.stage.get(), falta.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
+                for (int k = 0; k < passos(falta.y()); ++k)
+                    QTest::keyClick(f.stage.get(), falta.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
+                QTest::keyClick(f.stage.get(), Qt::Key_Return);
+                QCOMPARE(p->listaPlaces[i]->frActual, c);
+            }
+            f.carrega(f.jogo->okButInst);
+            QVERIFY(f.jogo->problemaJulgado());
+            QVERIFY(f.errados().isEmpty());
+            f.carrega(f.jogo->avancarBut);
+            f.env.clock.advance(1200);
+            f.fechaComTeclas();
+            f.env.clock.advance(1500);
+        }
+        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("Final"));
     }
 
     // Help asked for with a window of values open takes the window away; the box opens again at
