@@ -1,5 +1,6 @@
 #include "support/TestEnv.h"
 
+#include "kit/Arrasto.h"
 #include "platform/Button.h"
 #include "platform/Foco.h"
 #include "platform/Services.h"
@@ -10,6 +11,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QTest>
+#include <cmath>
 
 TestEnv::TestEnv(quint64 seed) : random(seed) { Services::install(&clock, &random, &sound); }
 
@@ -150,6 +152,21 @@ void numero(Stage &stage, int v)
 {
     QTest::keyClicks(&stage, QString::number(v));
     QTest::keyClick(&stage, Qt::Key_Return);
+}
+
+bool arrasta(Stage &stage, const Button *pega, QPointF para)
+{
+    const QPointF de = Toque::centre(pega);
+    if (!carrega(stage, pega))
+        return false;
+    const QPointF falta = para - de;
+    const auto passos = [](qreal d) { return int(std::round(std::abs(d) / Arrasto::kPassoDeTecla)); };
+    for (int i = 0; i < passos(falta.x()); ++i)
+        QTest::keyClick(&stage, falta.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
+    for (int i = 0; i < passos(falta.y()); ++i)
+        QTest::keyClick(&stage, falta.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(&stage, Qt::Key_Return);
+    return true;
 }
 
 } // namespace Teclas

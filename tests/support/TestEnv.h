@@ -44,6 +44,9 @@ namespace Teclas {
 bool carrega(Stage &stage, const Button *alvo);
 // A number typed by its digits (in an open window of numbers), then Enter.
 void numero(Stage &stage, int v);
+// The piece of this handle picked up with Enter, carried by the arrows to `para` (in scene
+// units, to the nearest step) and put down with Enter; false when the ring never reaches it.
+bool arrasta(Stage &stage, const Button *pega, QPointF para);
 }
 
 // What a piece shows, in scene units: itself and every visible piece inside it (nothing when hidden).

@@ -9,7 +9,6 @@
 #include "kit/ScoreMovie.h"
 #include "pieces/Sons.h"
 #include "platform/Button.h"
-#include "platform/Foco.h"
 #include "platform/Procura.h"
 #include "platform/TextField.h"
 #include "shell/Modulos.h"
@@ -115,26 +114,12 @@ private Q_SLOTS:
     {
         Fixture f;
         f.escolheNivel(3);
-        const auto anel = [&](const Button *alvo) {
-            for (int i = 0; i < 80 && f.stage->foco()->focado() != alvo; ++i)
-                QTest::keyClick(f.stage.get(), Qt::Key_Tab);
-            return f.stage->foco()->focado() == alvo;
-        };
         for (ComparaMovie *c : std::as_const(f.jogo->compMcs)) {
             Sinal2 *s = f.livre(c->compStatus);
-            QVERIFY(anel(s->but));
-            QTest::keyClick(f.stage.get(), Qt::Key_Return);
-            const QPointF falta = f.lugar(c) - Toque::centre(s->but);
-            const auto passos = [](qreal d) { return int(std::round(std::abs(d) / Arrasto::kPassoDeTecla)); };
-            for (int i = 0; i < passos(falta.x()); ++i)
-                QTest::keyClick(f.stage.get(), falta.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
-            for (int i = 0; i < passos(falta.y()); ++i)
-                QTest::keyClick(f.stage.get(), falta.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
-            QTest::keyClick(f.stage.get(), Qt::Key_Return);
+            QVERIFY(Teclas::arrasta(*f.stage, s->but, f.lugar(c)));
             QCOMPARE(c->hospede, s);
         }
-        QVERIFY(anel(f.jogo->okButInst));
-        QTest::keyClick(f.stage.get(), Qt::Key_Return);
+        QVERIFY(Teclas::carrega(*f.stage, f.jogo->okButInst));
         QVERIFY(f.jogo->problemaJulgado());
         QCOMPARE(f.jogo->scoreMovie->certos(), 1);
     }

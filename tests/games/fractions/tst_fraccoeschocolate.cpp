@@ -5,7 +5,6 @@
 #include "fractions/FraccesChocolate.h"
 #include "fractions/PainelDeFraccoes.h"
 #include "fractions/Tapador.h"
-#include "kit/Arrasto.h"
 #include "kit/NumbOpWind.h"
 #include "kit/NumberMovie.h"
 #include "kit/Relogio.h"
@@ -476,14 +475,7 @@ private Q_SLOTS:
             const QList<Fraccao> bolos = p->correspondencia->bolos;
             for (int i = 0; i < bolos.size(); ++i) {
                 FrMovel *c = f.cartaoDe(bolos[i]);
-                QVERIFY(Teclas::carrega(*f.stage, c->but)); // Enter picks the card up
-                const QPointF falta = Toque::centre(p->listaPlaces[i]) - Toque::centre(c->but);
-                const auto passos = [](qreal d) { return int(std::round(std::abs(d) / Arrasto::kPassoDeTecla)); };
-                for (int k = 0; k < passos(falta.x()); ++k)
-                    QTest::keyClick(f.stage.get(), falta.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
-                for (int k = 0; k < passos(falta.y()); ++k)
-                    QTest::keyClick(f.stage.get(), falta.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
-                QTest::keyClick(f.stage.get(), Qt::Key_Return);
+                QVERIFY(Teclas::arrasta(*f.stage, c->but, Toque::centre(p->listaPlaces[i])));
                 QCOMPARE(p->listaPlaces[i]->frActual, c);
             }
             f.carrega(f.jogo->okButInst);

@@ -82,8 +82,16 @@ struct Fixture : ShellFixture {
     ~Fixture() { Registo::limpa(); }
 
     QGraphicsView *vista() const { return stage.get(); }
-    void toca(const QGraphicsItem *item) { Toque::click(vista(), item); }
+    // Every button the child presses, by touch, or with the keyboard alone when `teclas` is set.
+    void toca(const QGraphicsItem *item)
+    {
+        if (auto *b = dynamic_cast<const Button *>(item); b && teclas)
+            QVERIFY2(Teclas::carrega(*stage, b), "the ring never reaches the button");
+        else
+            Toque::click(vista(), item);
+    }
     void toca(QPointF p) { Toque::click(vista(), p); }
+    bool teclas = false;
     void escolheNivel(int k)
     {
         rota().escolheNivel(jogo, k);
@@ -104,6 +112,11 @@ struct Fixture : ShellFixture {
     // A finger takes the piece and moves it, in steps, to `para`, and lets go there.
     void arrasta(const Nota *nota, QPointF para)
     {
+        if (teclas) {
+            QVERIFY2(Teclas::arrasta(*stage, nota->but, para), "the ring never reaches the piece");
+            env.clock.advance(100);
+            return;
+        }
         const QPointF de = onde(nota);
         Toque::press(vista(), de);
         for (int i = 1; i <= 5; ++i)
@@ -256,6 +269,23 @@ QList<const QGraphicsItem *> marcados(const BrincarComDinheiro *jogo)
 class TestBrincarComDinheiro : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A child with a keyboard and no pointer pays five purchases of level 2: each coin and note
+    // picked up with Enter, carried to the counter by the arrows and put down; OK, continue.
+    void aLevelPlayedWithKeysOnly()
+    {
+        Fixture f({1, 1, 1, 1, 1, 1, 0});
+        f.teclas = true;
+        f.escolheNivel(2);
+        for (int compra = 0; compra < 5; ++compra) {
+            f.pagaCerto();
+            f.ok();
+            QCOMPARE(f.jogo->scoreMovie->certos(), compra + 1);
+            f.avanca();
+        }
+        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("Final"));
+        QCOMPARE(f.pontos(2), 4.0);
+    }
+
     void aChildWinsAllSevenLevels()
     {
         Fixture f({1, 1, 1, 1, 1, 1, 0});
