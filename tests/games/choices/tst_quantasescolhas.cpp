@@ -43,7 +43,15 @@ struct Fixture : ShellFixture {
     }
     ~Fixture() { Registo::limpa(); }
 
-    void toca(const QGraphicsItem *item) { Toque::click(stage.get(), item); }
+    // Every button the child presses, by touch, or with the keyboard alone when `teclas` is set.
+    void toca(const QGraphicsItem *item)
+    {
+        if (auto *b = dynamic_cast<const Button *>(item); b && teclas)
+            QVERIFY2(Teclas::carrega(*stage, b), "the ring never reaches the button");
+        else
+            Toque::click(stage.get(), item);
+    }
+    bool teclas = false;
     // Starts a level; its opening message, if it has one, stays open.
     void escolheNivel(int k)
     {
@@ -69,6 +77,10 @@ struct Fixture : ShellFixture {
     // A finger takes the character and lets it go at a scene point, in steps.
     void arrasta(Boneco *b, QPointF para)
     {
+        if (teclas) {
+            QVERIFY2(Teclas::arrasta(*stage, b->but, para), "the ring never reaches the character");
+            return;
+        }
         const QPointF de = Toque::centre(b->but);
         Toque::press(stage.get(), de);
         for (int i = 1; i <= 6; ++i)
@@ -113,6 +125,24 @@ class TestQuantasEscolhas : public QObject {
 private Q_SLOTS:
     // A child photographs every arrangement of every level with the finger, well inside the gold
     // zone, once taking a photo again to see it light up.
+    // A child with a keyboard and no pointer photographs every arrangement of level 1: each
+    // character picked up with Enter, carried onto its place by the arrows, the camera pressed.
+    void aLevelPhotographedWithKeysOnly()
+    {
+        Fixture f;
+        f.teclas = true;
+        f.joga(1);
+        const QList<Escolhas::Foto> todas = f.jogo->listaFotosAll;
+        for (const Escolhas::Foto &foto : todas) {
+            f.fotografa(foto);
+            f.env.clock.advance(300);
+        }
+        QCOMPARE(int(f.jogo->album->fotos.size()), int(todas.size()));
+        f.env.clock.advance(1000);
+        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("Final"));
+        QCOMPARE(f.pontos(1), 4.0);
+    }
+
     void aChildPhotographsEveryLevelInTheGold()
     {
         Fixture f;

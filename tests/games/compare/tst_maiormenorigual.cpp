@@ -107,21 +107,28 @@ void verificaQueCabe(const MaiorMenorIgual *jogo, const ComparaMovie *c, const S
 class TestMaiorMenorIgual : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // A child with a keyboard and no pointer answers a screen: Tab until a sign is in the ring,
+    // A child with a keyboard and no pointer wins level 3: Tab until a sign is in the ring,
     // Enter picks it up, the arrows carry it a step at a time, Enter puts it down on the
-    // comparison; then OK.
-    void aScreenAnsweredWithKeysOnly()
+    // comparison; then OK and continue, five screens.
+    void aLevelWonWithKeysOnly()
     {
         Fixture f;
         f.escolheNivel(3);
-        for (ComparaMovie *c : std::as_const(f.jogo->compMcs)) {
-            Sinal2 *s = f.livre(c->compStatus);
-            QVERIFY(Teclas::arrasta(*f.stage, s->but, f.lugar(c)));
-            QCOMPARE(c->hospede, s);
+        for (int ecra = 0; ecra < 5; ++ecra) {
+            for (ComparaMovie *c : std::as_const(f.jogo->compMcs)) {
+                Sinal2 *s = f.livre(c->compStatus);
+                QVERIFY(Teclas::arrasta(*f.stage, s->but, f.lugar(c)));
+                QCOMPARE(c->hospede, s);
+            }
+            QVERIFY(Teclas::carrega(*f.stage, f.jogo->okButInst));
+            QVERIFY(f.jogo->problemaJulgado());
+            QCOMPARE(f.jogo->scoreMovie->certos(), ecra + 1);
+            f.env.clock.advance(200);
+            QVERIFY(Teclas::carrega(*f.stage, f.jogo->avancarBut));
+            f.env.clock.advance(600);
         }
-        QVERIFY(Teclas::carrega(*f.stage, f.jogo->okButInst));
-        QVERIFY(f.jogo->problemaJulgado());
-        QCOMPARE(f.jogo->scoreMovie->certos(), 1);
+        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("Final"));
+        QCOMPARE(f.pontos(3), 4.0);
     }
 
     void aChildWinsAllEightLevels()
