@@ -14,6 +14,7 @@
 #include "pieces/HelpMovieWindow.h"
 #include "pieces/MessWindow.h"
 #include "pieces/Sons.h"
+#include "pieces/Textos.h"
 #include "platform/Button.h"
 #include "platform/Procura.h"
 #include "platform/Services.h"
@@ -284,6 +285,8 @@ void JogoBase::poeBotoes(QPointF ok, QPointF continuar)
     okButInst->setPos(ok);
     avancarBut = new Button(QStringLiteral("resultado"), QStringLiteral("ResultadoMovie_avancarBut"), m_ecra);
     avancarBut->setPos(continuar);
+    okButInst->nome = Textos::txts.value(Textos::NomeOk);
+    avancarBut->nome = Textos::txts.value(Textos::NomeSeguinte);
     Funcoes::enableBut(okButInst, false);
     Funcoes::enableBut(avancarBut, false);
     okButInst->accao = [this] {

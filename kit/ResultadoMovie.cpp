@@ -5,6 +5,7 @@
 #include "kit/NivelItem.h"
 #include "pieces/Funcoes.h"
 #include "pieces/Sons.h"
+#include "pieces/Textos.h"
 #include "platform/Button.h"
 #include "platform/Services.h"
 #include "shell/Main.h"
@@ -48,6 +49,7 @@ ResultadoMovie::ResultadoMovie(JogoBase *jogo, QGraphicsItem *parent)
     vencedor->setParentItem(moldura);
     vencedor->setScale(84.0 / 130.0);
     avancarBut->setPos(120, 150);
+    avancarBut->nome = Textos::txts.value(Textos::NomeSeguinte);
     avancarBut->setOpacity(0);
     avancarBut->setInputEnabled(false);
     avancarBut->accao = [this] { avancarAction(); };

@@ -2,6 +2,7 @@
 
 #include "pieces/Funcoes.h"
 #include "pieces/Paleta.h"
+#include "pieces/Textos.h"
 #include "platform/Button.h"
 #include "platform/TextField.h"
 
@@ -32,6 +33,7 @@ MessWindow::MessWindow(const QString &text, std::function<void()> accao_, QGraph
         picture->setPos(-195, -10);
     }
     closeBut->setPos(0, 130);
+    closeBut->nome = Textos::txts.value(Textos::NomeFechar);
     Funcoes::setButFilter(closeBut);
     gotoAndPlay(1);
 }

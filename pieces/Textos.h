@@ -16,6 +16,10 @@ public:
     static inline QStringList txtsTesouro;
     static inline QStringList txtsFracoes;
 
+    // Where the names of the buttons drawn without words stand in `txts`, read out by a screen
+    // reader.
+    enum Nome { NomeAtras = 16, NomeAjuda, NomeOpcoes, NomeOk, NomeSeguinte, NomeFechar };
+
     static const QStringList &idiomas(); // the known codes, in the order the menu offers them
     // The known code whose texts `lang` selects: itself, or "en" for any other code.
     static QString idiomaDosTextos(const QString &lang);

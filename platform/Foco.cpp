@@ -18,7 +18,8 @@ QPointF meio(const Button *b) { return b->sceneBoundingRect().center(); }
 
 bool alcancavel(const QGraphicsScene *scene, Button *b)
 {
-    if (!b->isVisible() || !b->inputEnabled())
+    // A button that does nothing when pressed (a badge) is no stop for the ring.
+    if (!b->isVisible() || !b->inputEnabled() || (!b->accao && !b->teclado))
         return false;
     const QRectF r = b->sceneBoundingRect();
     if (r.width() * r.height() > kMaiorQueUmaPeca * Stage::kWidth * Stage::kHeight)

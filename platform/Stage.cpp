@@ -1,5 +1,6 @@
 #include "platform/Stage.h"
 
+#include "platform/Acessivel.h"
 #include "platform/Clip.h"
 #include "platform/Foco.h"
 
@@ -14,6 +15,7 @@
 Stage::Stage(QWidget *parent)
     : QGraphicsView(parent), m_scene(new QGraphicsScene(0, 0, kWidth, kHeight, this)), m_foco(new Foco(m_scene))
 {
+    Acessivel::instala();
     setScene(m_scene);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,6 +2,7 @@
 
 #include "pieces/Funcoes.h"
 #include "pieces/Paleta.h"
+#include "pieces/Textos.h"
 #include "platform/Art.h"
 #include "platform/Button.h"
 #include "platform/Stage.h"
@@ -43,6 +44,10 @@ TopBar::TopBar(QGraphicsItem *parent)
 
 void TopBar::configTopBar(const QString &tit, const QString &subt, std::array<bool, 3> flags)
 {
+    // Named anew with every screen, in the language of the moment.
+    iniBut->nome = Textos::txts.value(Textos::NomeAtras);
+    ajudaBut->nome = Textos::txts.value(Textos::NomeAjuda);
+    opBut->nome = Textos::txts.value(Textos::NomeOpcoes);
     titulo->setPlainText(tit);
     subTitulo->setPlainText(subt);
     const std::array<Button *, 3> buttons{iniBut, ajudaBut, opBut};

@@ -192,6 +192,7 @@ private Q_SLOTS:
         QVERIFY(f.rota().escolheNivel(f.jogo, 2));
         f.env.clock.advance(800);
         const auto fechaMensagens = [&f] {
+            f.env.clock.advance(300); // a window takes its keys once it has opened
             for (int i = 0; i < 4; ++i)
                 if (auto *m = procura<MessWindow>(f.jogo))
                     f.carrega(m->closeBut);
