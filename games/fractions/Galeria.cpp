@@ -13,6 +13,11 @@
 #include "platform/Button.h"
 #include "platform/Procura.h"
 
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QKeyEvent>
+
 namespace fractions {
 
 namespace {
@@ -116,6 +121,16 @@ void fotos(Galeria &galeria)
         joga(galeria, nivel);
         galeria.foto(QStringLiteral("level-%1").arg(nivel));
     }
+
+    // A child with a keyboard: Tab has brought the ring to the percent box.
+    jogo = joga(galeria, 8);
+    if (QGraphicsView *vista = jogo->scene()->views().value(0))
+        for (int i = 0; i < 3; ++i) { // past back and help
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(vista, &tab);
+        }
+    galeria.espera(100);
+    galeria.foto(QStringLiteral("keyboard-ring"));
 
     jogo = static_cast<FraccesChocolate *>(galeria.abre(9));
     galeria.espera(900);
