@@ -2,6 +2,9 @@
 
 #include "app/Jogos.h"
 #include "kit/Registo.h"
+#include "kit/ResultadoMovie.h"
+#include "pieces/MessWindow.h"
+#include "platform/Procura.h"
 #include "support/ShellFixture.h"
 
 #include <QGraphicsItem>
@@ -34,6 +37,23 @@ struct JogoRegistado : ShellFixture {
     {
         Teclas::numero(*stage, v);
         env.clock.advance(400);
+    }
+
+    // The windows over the game (a message, one that follows it) closed with keys, once they
+    // have opened and take keys.
+    void fechaComTeclas()
+    {
+        env.clock.advance(300);
+        for (int i = 0; i < 4; ++i)
+            if (auto *m = procura<MessWindow>(jogo))
+                carrega(m->closeBut);
+    }
+    // The level's result left with keys: its next stores the score and leads to the levels.
+    void saiDoResultadoComTeclas()
+    {
+        QCOMPARE(jogo->currentLabel(), QStringLiteral("Final"));
+        carrega(procura<ResultadoMovie>(jogo)->avancarBut);
+        rota().espera(Rota::kAssenta);
     }
 
     // The player's stored score for a level of the game.

@@ -131,10 +131,7 @@ private Q_SLOTS:
         Fixture f;
         f.teclas = true;
         QVERIFY(f.rota().escolheNivel(f.jogo, 3));
-        f.env.clock.advance(600);
-        for (int i = 0; i < 4; ++i)
-            if (auto *m = procura<MessWindow>(f.jogo))
-                f.carrega(m->closeBut);
+        f.fechaComTeclas();
         f.escreve(planeia(3, f.jogo->layout));
         f.corre();
         QCOMPARE(f.jogo->cena->corrida()->fim(), Corrida::Fim::Apanhou);

@@ -195,12 +195,6 @@ struct Fixture : JogoRegistado<FraccesChocolate> {
         QVERIFY(janela());
         teclaNumero(v);
     }
-    void fechaComTeclas()
-    {
-        for (int i = 0; i < 4; ++i)
-            if (auto *m = procura<MessWindow>(jogo))
-                carrega(m->closeBut);
-    }
 
 };
 
@@ -457,9 +451,7 @@ private Q_SLOTS:
             f.carrega(f.jogo->avancarBut);
             f.env.clock.advance(1200);
         }
-        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("Final"));
-        f.carrega(procura<ResultadoMovie>(f.jogo)->avancarBut);
-        f.rota().espera(Rota::kAssenta);
+        f.saiDoResultadoComTeclas();
         QCOMPARE(f.pontos(1), 4);
     }
 

@@ -191,13 +191,7 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.rota().escolheNivel(f.jogo, 2));
         f.env.clock.advance(800);
-        const auto fechaMensagens = [&f] {
-            f.env.clock.advance(300); // a window takes its keys once it has opened
-            for (int i = 0; i < 4; ++i)
-                if (auto *m = procura<MessWindow>(f.jogo))
-                    f.carrega(m->closeBut);
-        };
-        fechaMensagens();
+        f.fechaComTeclas();
         for (int problema = 0; problema < 5; ++problema) {
             f.carrega(f.jogo->Resposta->but);
             QVERIFY(procura<NumbOpWind>(f.jogo));
@@ -206,14 +200,12 @@ private Q_SLOTS:
             QVERIFY(f.jogo->problemaJulgado());
             for (int i = 0; i < 40 && !procura<MessWindow>(f.jogo); ++i)
                 f.env.clock.advance(500);
-            fechaMensagens();
+            f.fechaComTeclas();
             f.carrega(f.jogo->avancarBut);
             f.env.clock.advance(1200);
-            fechaMensagens();
+            f.fechaComTeclas();
         }
-        QCOMPARE(f.jogo->currentLabel(), QStringLiteral("Final"));
-        f.carrega(procura<ResultadoMovie>(f.jogo)->avancarBut);
-        f.rota().espera(Rota::kAssenta);
+        f.saiDoResultadoComTeclas();
         QCOMPARE(f.pontos(2), 4);
     }
 
