@@ -50,14 +50,20 @@ QList<Button *> Foco::alcancaveis(const QGraphicsScene *scene)
     for (QGraphicsItem *item : scene->items())
         if (auto *b = dynamic_cast<Button *>(item); b && alcancavel(scene, b))
             botoes << b;
-    std::sort(botoes.begin(), botoes.end(), [](const Button *a, const Button *b) {
-        const QPointF pa = meio(a);
-        const QPointF pb = meio(b);
-        if (std::abs(pa.y() - pb.y()) > kMesmaLinha)
-            return pa.y() < pb.y();
-        return pa.x() < pb.x();
-    });
-    return botoes;
+    // Rows first, from the top: a row takes the buttons whose middles lie within kMesmaLinha
+    // below its first one's; then each row from the left.
+    std::sort(botoes.begin(), botoes.end(), [](const Button *a, const Button *b) { return meio(a).y() < meio(b).y(); });
+    QList<Button *> lidos;
+    for (qsizetype inicio = 0; inicio < botoes.size();) {
+        qsizetype fim = inicio + 1;
+        while (fim < botoes.size() && meio(botoes[fim]).y() - meio(botoes[inicio]).y() <= kMesmaLinha)
+            ++fim;
+        QList<Button *> linha = botoes.mid(inicio, fim - inicio);
+        std::stable_sort(linha.begin(), linha.end(), [](const Button *a, const Button *b) { return meio(a).x() < meio(b).x(); });
+        lidos << linha;
+        inicio = fim;
+    }
+    return lidos;
 }
 
 bool Foco::tecla(QKeyEvent *event)
