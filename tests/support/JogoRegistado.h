@@ -26,6 +26,15 @@ struct JogoRegistado : ShellFixture {
     ~JogoRegistado() { Registo::limpa(); }
 
     void toca(const QGraphicsItem *item) { Toque::click(stage.get(), item); }
+    void fechaJanelas() { rota().fechaJanelas(jogo); }
+    // Next, once what the judgement opened is closed, and the next problem's windows closed too.
+    void seguinte()
+    {
+        fechaJanelas();
+        toca(jogo->avancarBut);
+        env.clock.advance(1200);
+        fechaJanelas();
+    }
     // With the keyboard alone: Tab until the ring is on the button, then Enter.
     void carrega(const Button *alvo)
     {

@@ -33,7 +33,6 @@ struct Fixture : JogoRegistado<FraccesChocolate> {
     explicit Fixture(quint64 seed = 7) : JogoRegistado(kJogo, QStringLiteral("Eva"), seed) {}
 
     PainelDeFraccoes *conta() const { return jogo->conta; }
-    void fechaJanelas() { rota().fechaJanelas(jogo); }
     void comeca(int nivel)
     {
         QVERIFY(rota().escolheNivel(jogo, nivel));
@@ -145,12 +144,10 @@ struct Fixture : JogoRegistado<FraccesChocolate> {
         toca(jogo->okButInst);
         env.clock.advance(500);
     }
+    // Next, and the next problem's cakes cut and spread.
     void seguinte()
     {
-        fechaJanelas();
-        toca(jogo->avancarBut);
-        env.clock.advance(1200);
-        fechaJanelas();
+        JogoRegistado::seguinte();
         env.clock.advance(1500);
     }
     QList<QGraphicsItem *> errados() const

@@ -48,7 +48,6 @@ struct Fixture : JogoRegistado<ProcurarTesouro> {
     static QPoint sitio(const Quadricula *q) { return {q->X, q->Y}; }
     QPoint pirata() const { return sitio(onde([](Quadricula *q) { return q->pirata->isVisible(); })); }
     QPoint tesouro() const { return sitio(onde([](Quadricula *q) { return q->tesouro->isVisible(); })); }
-    void fechaJanelas() { rota().fechaJanelas(jogo); }
     // The number `d` in the open window, found before it is touched: the touch closes the window.
     NumberMovie *numero(int d) const
     {
@@ -122,13 +121,6 @@ struct Fixture : JogoRegistado<ProcurarTesouro> {
         }
         }
         env.clock.advance(500);
-    }
-    void seguinte()
-    {
-        fechaJanelas();
-        toca(jogo->avancarBut);
-        env.clock.advance(1200);
-        fechaJanelas();
     }
 
 };
