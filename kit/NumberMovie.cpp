@@ -2,6 +2,7 @@
 
 #include "pieces/Funcoes.h"
 #include "pieces/Sons.h"
+#include "pieces/Textos.h"
 #include "platform/Button.h"
 #include "platform/TextField.h"
 
@@ -36,7 +37,7 @@ QString NumberMovie::textoDe(double v) const
 void NumberMovie::mostraTexto()
 {
     texto->setPlainText(textoDe(valor));
-    but->nome = valor == -1 ? QString() : texto->plain();
+    but->nome = valor == -1 ? Textos::txts.value(Textos::NomeResposta) : texto->plain();
     texto->setAnchor(TextField::Anchor::Centre, QPointF(0, 0));
 }
 

@@ -2,6 +2,7 @@
 
 #include "pieces/AnimacaoAjuda.h"
 #include "pieces/Funcoes.h"
+#include "pieces/Textos.h"
 #include "platform/Button.h"
 
 HelpMovieWindow::HelpMovieWindow(std::function<void()> accao_, QGraphicsItem *parent)
@@ -13,6 +14,8 @@ HelpMovieWindow::HelpMovieWindow(std::function<void()> accao_, QGraphicsItem *pa
     // Short enough that, centred on the screen, the mascot on the rim stays below the top bar
     // and the window above the score strip.
     anim->setPos(0, -10); // the middle of the animation's area
+    closeBut->nome = Textos::txts.value(Textos::NomeFechar);
+    reiniciarBut->nome = Textos::txts.value(Textos::NomeVerOutraVez);
     closeBut->setPos(110, 243);
     reiniciarBut->setPos(-110, 243);
     Funcoes::setButFilter(closeBut);

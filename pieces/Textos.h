@@ -18,7 +18,20 @@ public:
 
     // Where the names of the buttons drawn without words stand in `txts`, read out by a screen
     // reader.
-    enum Nome { NomeAtras = 16, NomeAjuda, NomeOpcoes, NomeOk, NomeSeguinte, NomeFechar };
+    enum Nome {
+        NomeAtras = 16,
+        NomeAjuda,
+        NomeOpcoes,
+        NomeOk,
+        NomeSeguinte,
+        NomeFechar,
+        NomeAnterior,
+        NomeEliminar,
+        NomeCancelar,
+        NomeDesistir,
+        NomeVerOutraVez,
+        NomeResposta,
+    };
 
     static const QStringList &idiomas(); // the known codes, in the order the menu offers them
     // The known code whose texts `lang` selects: itself, or "en" for any other code.

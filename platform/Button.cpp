@@ -23,8 +23,7 @@ void Button::setInputEnabled(bool on)
         setCursor(Qt::PointingHandCursor);
     else {
         unsetCursor();
-        m_pressed = false;
-        setLookScale(1.0);
+        solta();
     }
 }
 
@@ -62,6 +61,8 @@ void Button::mousePressEvent(QGraphicsSceneMouseEvent *event)
     m_pressed = true;
     setLookScale(0.93);
     event->accept();
+    if (segura)
+        segura(true);
 }
 
 void Button::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
@@ -78,10 +79,18 @@ void Button::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     const bool inside = sobreOBotao(event->pos());
     const bool wasPressed = m_pressed;
-    m_pressed = false;
-    setLookScale(1.0);
+    solta();
     if (wasPressed && inside)
         click();
+}
+
+void Button::solta()
+{
+    const bool estavaPreso = m_pressed;
+    m_pressed = false;
+    setLookScale(1.0);
+    if (estavaPreso && segura)
+        segura(false);
 }
 
 void Button::hoverEnterEvent(QGraphicsSceneHoverEvent *) { if (!m_pressed) setLookScale(1.05); }
@@ -91,9 +100,7 @@ void Button::hoverLeaveEvent(QGraphicsSceneHoverEvent *) { if (!m_pressed) setLo
 bool Button::sceneEvent(QEvent *event)
 {
     // Another piece took the finger (a strip being dragged): this press is over without a click.
-    if (event->type() == QEvent::UngrabMouse) {
-        m_pressed = false;
-        setLookScale(1.0);
-    }
+    if (event->type() == QEvent::UngrabMouse)
+        solta();
     return Clip::sceneEvent(event);
 }

@@ -18,6 +18,9 @@ public:
     // Keys for the button while it is in the keyboard's ring, before the ring's own: true when
     // taken (a piece that the keys pick up, move and put down).
     std::function<bool(int tecla)> teclado;
+    // For a piece that acts while it is held rather than when tapped: told true when pressed and
+    // false when let go, wherever the finger then is.
+    std::function<void(bool preso)> segura;
 
     void setInputEnabled(bool on);
     bool inputEnabled() const { return m_inputEnabled; }
@@ -38,6 +41,8 @@ protected:
 
 private:
     void setLookScale(qreal s);
+    // The press is over, by a release, a grab lost or input turned off.
+    void solta();
     bool sobreOBotao(QPointF p) const;
 
     bool m_inputEnabled = true;

@@ -124,23 +124,27 @@ bool Foco::tecla(QKeyEvent *event)
 // starts a new one otherwise: 1 then 2 reach 12 when 12 is offered, and 2 alone when it is not.
 bool Foco::digito(const QList<Button *> &botoes, QChar d)
 {
-    // A name is typed by its digits alone: 0,5 as 0 and 5.
+    // A number is typed by its digits alone: 0,5 as 0 and 5. A name in words ("5 euros", a
+    // square's row and column) is not typed.
     const auto digitos = [](const QString &nome) {
         QString so;
-        for (QChar c : nome)
+        for (QChar c : nome) {
+            if (c.isLetter())
+                return QString();
             if (c.isDigit())
                 so += c;
+        }
         return so;
     };
     const auto chamado = [&](const QString &n) -> Button * {
         for (Button *b : botoes)
-            if (!b->nome.isEmpty() && digitos(b->nome) == n)
+            if (digitos(b->nome) == n)
                 return b;
         return nullptr;
     };
     const auto comeca = [&](const QString &n) {
         return std::any_of(botoes.begin(), botoes.end(),
-                           [&](const Button *b) { return !b->nome.isEmpty() && digitos(b->nome).startsWith(n); });
+                           [&](const Button *b) { return digitos(b->nome).startsWith(n); });
     };
     m_digitos = comeca(m_digitos + d) ? m_digitos + d : QString(d);
     if (Button *b = chamado(m_digitos))

@@ -2,6 +2,7 @@
 
 #include "pieces/Funcoes.h"
 #include "pieces/Paleta.h"
+#include "pieces/Textos.h"
 #include "platform/Button.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -37,6 +38,8 @@ AlertMovie::AlertMovie(QGraphicsItem *parent)
     QTextOption quebra = txt->document()->defaultTextOption();
     quebra.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); // a long word breaks too
     txt->document()->setDefaultTextOption(quebra);
+    cancelBut->nome = Textos::txts.value(Textos::NomeCancelar);
+    okBut->nome = Textos::txts.value(Textos::NomeOk);
     Funcoes::setButFilter(cancelBut);
     Funcoes::setButFilter(okBut);
     setPos(Stage::kWidth / 2.0, Stage::kHeight / 2.0);

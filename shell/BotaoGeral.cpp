@@ -52,5 +52,6 @@ BotaoGeral::BotaoGeral(const QString &art, const QString &picture, const QString
 void BotaoGeral::mudaTexto(const QString &newText)
 {
     texto->setPlainText(newText);
+    But->nome = newText;
     texto->setAnchor(TextField::Anchor::TopCentre, QPointF(0, kLado / 2.0 + 2));
 }

@@ -54,6 +54,7 @@ MenuOp::MenuOp(QGraphicsItem *parent)
     apoios = new BotaoGeral(kArt, QStringLiteral("LumeraMascoteApoios"), Textos::txts.value(4), [this] { abreApoios(); },
                             this);
     setName(apoios, QStringLiteral("BotaoApoios"));
+    nomeia();
     const QList<QGraphicsItem *> controlos{idiomas, somOnOff, apoios};
     for (int i = 0; i < controlos.size(); ++i) {
         controlos[i]->setPos(240, 260 + i * 155);
@@ -98,6 +99,16 @@ void MenuOp::mudaIdioma()
     if (Main::mainMovie)
         Main::mainMovie->gotoAndStop(QStringLiteral("init"));
     apoios->mudaTexto(Textos::txts.value(4));
+    nomeia();
+}
+
+void MenuOp::nomeia()
+{
+    backBut->nome = Textos::txts.value(Textos::NomeFechar);
+    for (OpcaoGeral *opcao : {idiomas, somOnOff}) {
+        opcao->prevBut->nome = Textos::txts.value(Textos::NomeAnterior);
+        opcao->nextBut->nome = Textos::txts.value(Textos::NomeSeguinte);
+    }
 }
 
 void MenuOp::mudaSom()

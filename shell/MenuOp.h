@@ -25,6 +25,8 @@ public:
     bool aberto() const { return isVisible(); }
 
 private:
+    // The buttons drawn without words, named for a screen reader in the language in use.
+    void nomeia();
     void mudaIdioma();
     void mudaSom();
     void abreApoios();

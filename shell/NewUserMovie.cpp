@@ -2,6 +2,7 @@
 
 #include "pieces/Funcoes.h"
 #include "pieces/Paleta.h"
+#include "pieces/Textos.h"
 #include "platform/Button.h"
 #include "platform/TextInput.h"
 #include "shell/Main.h"
@@ -24,6 +25,9 @@ NewUserMovie::NewUserMovie(QGraphicsItem *parent)
       seguinteBut(new Button(QStringLiteral("menu"), QStringLiteral("nextBut"), this)),
       avancarBut(new Button(kArt, QStringLiteral("avancarBut"), this))
 {
+    anteriorBut->nome = Textos::txts.value(Textos::NomeAnterior);
+    seguinteBut->nome = Textos::txts.value(Textos::NomeSeguinte);
+    avancarBut->nome = Textos::txts.value(Textos::NomeOk);
     auto *campo = new Clip(this);
     campo->setLook(kArt, QStringLiteral("campoNome"));
     campo->setPos(240, 170);

@@ -62,6 +62,7 @@ UserItem::UserItem(const UserDados *userData, int k, UsersMenu *menu, QGraphicsI
         texto->setPlainText(userData->nome);
         butDel = new Button(kArt, QStringLiteral("butDel"), but);
         butDel->setPos(62, -98);
+        butDel->nome = Textos::txts.value(Textos::NomeEliminar) + QLatin1Char(' ') + userData->nome;
         butDel->accao = [this] { pedeApagar(); };
         gotoAndStop(QStringLiteral("jogador"));
     }

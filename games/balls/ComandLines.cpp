@@ -112,6 +112,8 @@ Button *ComandLines::lineBut(int linha) const
 void ComandLines::setLegendas(const QString &apaga, const QString &muda)
 {
     const qreal y = Linhas::dH - 2;
+    delBut->nome = apaga;
+    enterBut->nome = muda;
     butLabel1->setPlainText(apaga);
     butLabel1->setAnchor(TextField::Anchor::TopLeft, {0, y});
     butLabel3->setPlainText(muda);

@@ -45,7 +45,9 @@ PainelDeControlo::PainelDeControlo(ApanhaBolas *jogo, QGraphicsItem *parent) : C
     });
     undoBut = botao(QStringLiteral("botao_desfazer"), 4, [this] { edita([this] { linhasDeComandos->undoInstruction(); }); });
     const QList<int> textos{Frente, Esquerda, Direita, Repetir, Desfazer};
+    const QList<Button *> botoes{frontBut, rotEBut, rotDBut, repeatBut, undoBut};
     for (int i = 0; i < textos.size(); ++i) {
+        botoes[i]->nome = Textos::txtsApanhaBolas.value(textos[i]);
         auto *legenda = new TextField(18, Paleta::azulEscuro, this);
         legenda->setBold(true);
         legenda->setWrapWidth(kEntreBotoes - 2);

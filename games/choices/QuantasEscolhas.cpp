@@ -31,7 +31,7 @@ const QColor kFundoDaSolucao(0x33, 0x33, 0x33);
 // The last photo lands in the album before the result follows.
 constexpr int kVerOAlbumMs = 800;
 
-enum Texto { Instrucao = 3, OrdemDiferente = 4, Desistir = 5 };
+enum Texto { Instrucao = 3, OrdemDiferente = 4, Desistir = 5, NomeDaCamara = 12 };
 
 } // namespace
 
@@ -78,15 +78,18 @@ void QuantasEscolhas::preparaNivel()
     }
 
     okButInst = new Button(kArt, QStringLiteral("camera"), ecra);
+    okButInst->nome = Textos::txtsQEscolhas.value(NomeDaCamara);
     okButInst->setPos(kSitioCamera);
     okButInst->accao = [this] { fotografa(); };
     Funcoes::enableBut(okButInst, false);
     quitBut = new Button(kArt, QStringLiteral("desistirBut"), ecra);
+    quitBut->nome = Textos::txts.value(Textos::NomeDesistir);
     quitBut->setPos(kSitioDesistir);
     quitBut->setInputEnabled(false);
     quitBut->setVisible(false);
     quitBut->accao = [this] { desiste(); };
     avancarBut = new Button(QStringLiteral("resultado"), QStringLiteral("ResultadoMovie_avancarBut"), ecra);
+    avancarBut->nome = Textos::txts.value(Textos::NomeSeguinte);
     avancarBut->setPos(kSitioAvancar);
     avancarBut->setInputEnabled(false);
     avancarBut->setVisible(false);

@@ -4,6 +4,7 @@
 #include "pieces/Cortina.h"
 #include "pieces/Funcoes.h"
 #include "pieces/Sons.h"
+#include "pieces/Textos.h"
 #include "platform/Button.h"
 #include "platform/TextField.h"
 
@@ -89,6 +90,7 @@ QString NumChooser::escrito(double v) const { return QString::number(int(v)); }
 void NumChooser::mostraValor()
 {
     Xbox->setPlainText(X < 0 ? QStringLiteral("?") : escrito(X));
+    interior->nome = X < 0 ? Textos::txts.value(Textos::NomeResposta) : Xbox->plain() + depoisDoValor();
     const qreal wTexto = Xbox->boundingRect().width();
     const qreal wSinal = m_sinal ? m_sinal->boundingRect().width() : 0;
     setLargura(std::max(m_larguraMinima, larguraPara(wTexto)));

@@ -48,6 +48,7 @@ FrMovel::FrMovel(const Cartao &c, QGraphicsItem *parent)
         DenBox->setPlainText(QString::number(c.den));
         encaixa(NumBox, largura);
         encaixa(DenBox, largura);
+        but->nome = QStringLiteral("%1/%2").arg(c.num).arg(c.den);
         NumBox->setAnchor(TextField::Anchor::Centre, QPointF(0, -kYLinha));
         DenBox->setAnchor(TextField::Anchor::Centre, QPointF(0, kYLinha));
     } else {
@@ -55,6 +56,7 @@ FrMovel::FrMovel(const Cartao &c, QGraphicsItem *parent)
         f.setPixelSize(int(kLetraSo));
         NumBox->setFont(f);
         NumBox->setPlainText(c.texto());
+        but->nome = c.texto();
         encaixa(NumBox, largura);
         NumBox->setAnchor(TextField::Anchor::Centre, QPointF(0, 0));
         DenBox->setVisible(false);

@@ -3,6 +3,7 @@
 #include "fractions/Opcoes.h"
 #include "pieces/Funcoes.h"
 #include "pieces/Sons.h"
+#include "pieces/Textos.h"
 #include "platform/Button.h"
 #include "platform/TextField.h"
 
@@ -16,6 +17,7 @@ constexpr qreal kYCaixa = 40;
 constexpr qreal kGrossuraTraco = 4;
 constexpr int kLookNormal = 1;
 constexpr int kLookDado = 2;
+constexpr int kNomeDaFaca = 25; // in the game's texts, as a screen reader says the knife
 
 } // namespace
 
@@ -42,6 +44,7 @@ void Auxiliar::mostra(const std::optional<Multiplicador> &m, bool dado)
     texto->setAnchor(TextField::Anchor::Centre, QPointF(0, 0));
     texto->setVisible(bool(m));
     faca->setVisible(!m);
+    but->nome = m ? texto->plain() : Textos::txtsFracoes.value(kNomeDaFaca);
 }
 
 FraccaoMovie::FraccaoMovie(QGraphicsItem *parent)

@@ -49,8 +49,7 @@ void HelpAnim3::monta()
             auto *q = new Quadricula(m_tabuleiro);
             q->setScale(kCelula / Quadricula::kLado);
             q->setPos((i + 0.5 - kLado / 2.0) * kCelula, (j + 0.5 - kLado / 2.0) * kCelula);
-            q->X = i;
-            q->Y = j;
+            q->setSitio(i, j);
             coluna << q;
         }
         quadriculas << coluna;

@@ -134,8 +134,7 @@ void ProcurarTesouro::constroiTabuleiro()
             auto *q = new Quadricula(tabuleiro);
             q->setScale(w / Quadricula::kLado);
             q->setPos(Grelha::centro({i, j}, n));
-            q->X = i;
-            q->Y = j;
+            q->setSitio(i, j);
             coluna << q;
         }
         quadriculas << coluna;

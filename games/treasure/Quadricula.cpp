@@ -1,6 +1,7 @@
 #include "treasure/Quadricula.h"
 
 #include "pieces/Paleta.h"
+#include "pieces/Textos.h"
 #include "platform/Button.h"
 #include "platform/TextField.h"
 #include "treasure/Grelha.h"
@@ -20,6 +21,7 @@ constexpr qreal kCanto = 6;
 constexpr int kNumero = 13;
 constexpr int kPista = 26;
 constexpr qreal kDisco = 16;
+constexpr int kNomeDoSitio = 27; // "Row %1, column %2", in the game's texts
 
 Clip *peca(const QString &id, QGraphicsItem *parent, bool visivel = false)
 {
@@ -135,6 +137,13 @@ void Quadricula::mostraNumero(int k, const QColor &cor)
     pista->setVisible(true);
 }
 
+void Quadricula::setSitio(int x, int y)
+{
+    X = x;
+    Y = y;
+    but->nome = Textos::txtsTesouro.value(kNomeDoSitio).arg(y + 1).arg(x + 1);
+}
+
 void Quadricula::setAccao(std::function<void()> accao)
 {
     but->accao = std::move(accao);
@@ -153,14 +162,24 @@ void Quadricula::setPista(const QColor &cor, const QList<Quadricula *> &anel)
     if (m_anel.isEmpty())
         return;
     setAcceptHoverEvents(true);
-    setAcceptedMouseButtons(Qt::LeftButton);
+    ligaBut(true);
+    but->segura = [this](bool preso) { mostraAnel(preso); };
+    // The keys hold a clue as a finger does: Enter or Space once shows its ring, again hides it.
+    but->teclado = [this](int tecla) {
+        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter && tecla != Qt::Key_Space)
+            return false;
+        mostraAnel(!m_anelMostrado);
+        return true;
+    };
 }
 
 void Quadricula::largaPista()
 {
+    ligaBut(false);
+    but->segura = nullptr;
+    but->teclado = nullptr;
     mostraAnel(false);
     setAcceptHoverEvents(false);
-    setAcceptedMouseButtons(Qt::NoButton);
     m_anel.clear();
 }
 
@@ -181,9 +200,5 @@ void Quadricula::mostraAnel(bool mostra)
 
 void Quadricula::hoverEnterEvent(QGraphicsSceneHoverEvent *) { mostraAnel(true); }
 void Quadricula::hoverLeaveEvent(QGraphicsSceneHoverEvent *) { mostraAnel(false); }
-// A finger has no hover: the ring shows while the clue is held.
-void Quadricula::mousePressEvent(QGraphicsSceneMouseEvent *) { mostraAnel(true); }
-void Quadricula::mouseMoveEvent(QGraphicsSceneMouseEvent *) {}
-void Quadricula::mouseReleaseEvent(QGraphicsSceneMouseEvent *) { mostraAnel(false); }
 
 } // namespace treasure

@@ -24,8 +24,8 @@ public:
 
     explicit Quadricula(QGraphicsItem *parent = nullptr);
 
-    int X = 0;
-    int Y = 0;
+    int X = 0; // the column, from the left
+    int Y = 0; // the row, from the top
     int d = 0; // the distance to the treasure, on the levels that hide one
     bool temTesouro = false;
 
@@ -53,10 +53,12 @@ public:
     // A distance in the middle of the square; on a level that helps with clues, on a disc of the
     // clue's colour.
     void mostraNumero(int k, const QColor &cor);
+    // Where the square stands, which also names it for a screen reader.
+    void setSitio(int x, int y);
     // The square's tap, while it takes one.
     void setAccao(std::function<void()> accao);
     void ligaBut(bool liga);
-    // A clue: it takes no tap; with `anel`, pressing or hovering it paints those squares in its
+    // A clue: it takes no tap; with `anel`, holding or hovering it paints those squares in its
     // colour until it is let go, so that the child sees which squares lie at its distance.
     void setPista(const QColor &cor, const QList<Quadricula *> &anel);
     void largaPista();
@@ -68,9 +70,6 @@ public:
 protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
-    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
-    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
     void arrumaCamadas();

@@ -8,7 +8,8 @@
 #include <QTest>
 
 // The gallery walks every screen: it doubles as the check that every picture the code asks
-// for exists in the artwork, and that no screen comes out blank.
+// for exists in the artwork, that every button within reach has a name for a screen reader,
+// and that no screen comes out blank.
 class TestGallery : public QObject {
     Q_OBJECT
 
@@ -22,6 +23,7 @@ private Q_SLOTS:
         const QString errors = QString::fromUtf8(p.readAllStandardError());
         QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(errors));
         QVERIFY2(!errors.contains(QLatin1String("missing artwork")), qPrintable(errors));
+        QVERIFY2(!errors.contains(QLatin1String("unnamed button")), qPrintable(errors));
 
         const QStringList shots = QDir(dir.path()).entryList({QStringLiteral("*.png")});
         for (const char *name : {"startup.png", "transition.png", "home.png", "options-menu.png", "supporters.png",

@@ -213,12 +213,17 @@ private Q_SLOTS:
             f.env.clock.advance(400);
             QCOMPARE(Main::idioma, QString::fromLatin1(code));
             QCOMPARE(f.savedOnDisk().value(QStringLiteral("idioma")).toString(), QString::fromLatin1(code));
-            // The bar and the menu read in the language chosen.
+            // The bar and the menu read in the language chosen, and a screen reader names the
+            // menu's buttons in it.
             const QString titulo = bar(f)->titulo->plain();
             const QString apoios = menu(f)->apoios->texto->plain();
             Textos::setIdioma(Main::idioma);
             QCOMPARE(titulo, Textos::txts.value(0));
             QCOMPARE(apoios, Textos::txts.value(4));
+            QCOMPARE(menu(f)->backBut->nome, Textos::txts.value(Textos::NomeFechar));
+            QCOMPARE(idiomas->prevBut->nome, Textos::txts.value(Textos::NomeAnterior));
+            QCOMPARE(menu(f)->somOnOff->nextBut->nome, Textos::txts.value(Textos::NomeSeguinte));
+            QCOMPARE(TopBar::menuBut->nome, Textos::txts.value(Textos::NomeOpcoes));
         }
         QVERIFY(!idiomas->nextBut->inputEnabled());
         QVERIFY(idiomas->prevBut->inputEnabled());

@@ -41,9 +41,11 @@ void JogoDeTeste::preparaNivel()
 {
     ++problemas;
     certoBut = new Button(QStringLiteral("jogadores"), QStringLiteral("avancarBut"), ecra());
+    certoBut->nome = QStringLiteral("right");
     certoBut->setPos(160, 500);
     certoBut->accao = [this] { responde(true); };
     erradoBut = new Button(QStringLiteral("menu"), QStringLiteral("fecharBut"), ecra());
+    erradoBut->nome = QStringLiteral("wrong");
     erradoBut->setPos(320, 500);
     erradoBut->accao = [this] { responde(false); };
     if (!JogoBase::descritor().relogioAoEntrar)

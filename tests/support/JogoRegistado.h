@@ -3,6 +3,7 @@
 #include "app/Jogos.h"
 #include "kit/Registo.h"
 #include "kit/ResultadoMovie.h"
+#include "pieces/HelpMovieWindow.h"
 #include "pieces/MessWindow.h"
 #include "platform/Procura.h"
 #include "support/ShellFixture.h"
@@ -48,14 +49,17 @@ struct JogoRegistado : ShellFixture {
         env.clock.advance(400);
     }
 
-    // The windows over the game (a message, one that follows it) closed with keys, once they
-    // have opened and take keys.
+    // The windows over the game (a help, a message, one that follows it) closed with keys, once
+    // they have opened and take keys.
     void fechaComTeclas()
     {
         env.clock.advance(300);
-        for (int i = 0; i < 4; ++i)
-            if (auto *m = procura<MessWindow>(jogo))
+        for (int i = 0; i < 4; ++i) {
+            if (auto *ajuda = procura<HelpMovieWindow>(jogo))
+                carrega(ajuda->closeBut);
+            else if (auto *m = procura<MessWindow>(jogo))
                 carrega(m->closeBut);
+        }
     }
     // The level's result left with keys: its next stores the score and leads to the levels.
     void saiDoResultadoComTeclas()

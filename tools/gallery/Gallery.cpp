@@ -3,8 +3,11 @@
 #include "gallery/Shots.h"
 #include "kit/Registo.h"
 #include "platform/Art.h"
+#include "platform/Button.h"
+#include "platform/Foco.h"
 #include "support/TestEnv.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -16,6 +19,15 @@ void Fotografo::foto(const QString &nome)
     const bool ok = m_stage.grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
     m_ok &= ok;
+    // Every button a child can reach is one a screen reader can name.
+    for (Button *b : Foco::alcancaveis(m_stage.stageScene())) {
+        const QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(b);
+        if (acessivel && acessivel->text(QAccessible::Name).isEmpty()) {
+            const QPointF onde = b->sceneBoundingRect().center();
+            std::fprintf(stderr, "unnamed button on %s: \"%s\" at (%d, %d)\n", qPrintable(nome), qPrintable(b->lookId()),
+                         int(onde.x()), int(onde.y()));
+        }
+    }
 }
 
 int Gallery::run(const QString &dir, quint64 seed)

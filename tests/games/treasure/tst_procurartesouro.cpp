@@ -56,6 +56,17 @@ struct Fixture : JogoRegistado<ProcurarTesouro> {
                 return n;
         return nullptr;
     }
+    // A child with a pointer, or with the keyboard alone.
+    bool comTeclas = false;
+    void prime(const Button *b) { comTeclas ? carrega(b) : toca(b); }
+    void escolheNumero(int d)
+    {
+        if (comTeclas)
+            teclaNumero(d);
+        else
+            toca(numero(d));
+    }
+
     void comeca(int nivel)
     {
         rota().escolheNivel(jogo, nivel);
@@ -76,17 +87,17 @@ struct Fixture : JogoRegistado<ProcurarTesouro> {
                            (desvio ? distancia(sitio(q), t) > distancia(p, t) : distancia(sitio(q), t) < distancia(p, t));
                 });
                 desvio = false;
-                toca(seta ? seta->but : nullptr);
+                prime(seta ? seta->but : nullptr);
             }
             break;
         }
         case Tesouro::Enredo::B: {
             const int d = distancia(pirata(), tesouro()) + (bem ? 0 : 1);
-            toca(jogo->Resposta->but);
+            prime(jogo->Resposta->but);
             env.clock.advance(400);
-            toca(numero(d));
+            escolheNumero(d);
             env.clock.advance(400);
-            toca(jogo->okButInst);
+            prime(jogo->okButInst);
             for (int i = 0; i < 40 && !procura<MessWindow>(jogo); ++i)
                 env.clock.advance(500);
             break;
@@ -96,10 +107,10 @@ struct Fixture : JogoRegistado<ProcurarTesouro> {
             const int d = pista->texto->plain().toInt();
             for (Quadricula *q : todas())
                 if (distancia(sitio(q), sitio(pista)) == d && bem)
-                    toca(q->but);
+                    prime(q->but);
             if (!bem)
-                toca(onde([&](Quadricula *q) { return q != pista && distancia(sitio(q), sitio(pista)) != d; })->but);
-            toca(jogo->okButInst);
+                prime(onde([&](Quadricula *q) { return q != pista && distancia(sitio(q), sitio(pista)) != d; })->but);
+            prime(jogo->okButInst);
             break;
         }
         case Tesouro::Enredo::D: {
@@ -115,8 +126,8 @@ struct Fixture : JogoRegistado<ProcurarTesouro> {
             });
             if (!bem)
                 aqui = onde([&](Quadricula *q) { return q != aqui && !q->pista->isVisible(); });
-            toca(aqui->but);
-            toca(jogo->okButInst);
+            prime(aqui->but);
+            prime(jogo->okButInst);
             break;
         }
         }
@@ -176,29 +187,35 @@ private Q_SLOTS:
         QCOMPARE(f.jogo->jogadasDoNivel.size(), antes.size() + 1);
     }
 
-    // A child with a keyboard and no pointer wins the level of distances: the ring on the answer
-    // box, the distance typed in its window, OK, the pirate's message closed, next.
-    void aLevelPlayedWithKeysOnly()
+    // A child with a keyboard and no pointer wins a level of each kind: the ring on the arrows,
+    // the answer box (the distance typed in its window), the squares and OK, the messages closed
+    // and next pressed with keys.
+    void aLevelOfEachKindPlayedWithKeysOnly_data()
     {
+        QTest::addColumn<int>("nivel");
+        QTest::newRow("A: the pirate led") << 1;
+        QTest::newRow("B: the distance typed") << 2;
+        QTest::newRow("C: the stars found") << 3;
+        QTest::newRow("D: the treasure dug") << 4;
+    }
+    void aLevelOfEachKindPlayedWithKeysOnly()
+    {
+        QFETCH(int, nivel);
         Fixture f;
-        QVERIFY(f.rota().escolheNivel(f.jogo, 2));
+        f.comTeclas = true;
+        QVERIFY(f.rota().escolheNivel(f.jogo, nivel));
         f.env.clock.advance(800);
         f.fechaComTeclas();
         for (int problema = 0; problema < 5; ++problema) {
-            f.carrega(f.jogo->Resposta->but);
-            QVERIFY(procura<NumbOpWind>(f.jogo));
-            f.teclaNumero(distancia(f.pirata(), f.tesouro()));
-            f.carrega(f.jogo->okButInst);
+            f.resolve();
             QVERIFY(f.jogo->problemaJulgado());
-            for (int i = 0; i < 40 && !procura<MessWindow>(f.jogo); ++i)
-                f.env.clock.advance(500);
             f.fechaComTeclas();
             f.carrega(f.jogo->avancarBut);
             f.env.clock.advance(1200);
             f.fechaComTeclas();
         }
         f.saiDoResultadoComTeclas();
-        QCOMPARE(f.pontos(2), 4);
+        QCOMPARE(f.pontos(nivel), 4);
     }
 
     // Back with the number window open: the window goes with the level, and nothing chosen in it
@@ -266,19 +283,34 @@ private Q_SLOTS:
         QCOMPARE(f.jogo->tentativasJulgadas(), QList<int>{1});
     }
 
-    // On the level that helps with clues, holding a clue paints the squares at its distance.
+    // On the level that helps with clues, holding a clue paints the squares at its distance
+    // until it is let go; with keys, Enter on the clue shows its ring and Enter again hides it.
     void holdingAClueShowsItsRing()
     {
         Fixture f;
         f.comeca(4);
         Quadricula *pista = f.onde([](Quadricula *q) { return q->pista->isVisible(); });
         const int d = pista->texto->plain().toInt();
+        const QList<Quadricula *> todas = f.todas();
+        const auto anelMostrado = [&] {
+            for (Quadricula *q : todas)
+                if ((q->nPaint() > 0) != (distancia(Fixture::sitio(q), Fixture::sitio(pista)) == d))
+                    return false;
+            return true;
+        };
+        const auto nadaPintado = [&] {
+            return std::all_of(todas.begin(), todas.end(), [](const Quadricula *q) { return q->nPaint() == 0; });
+        };
         Toque::press(f.stage.get(), Toque::centre(pista));
-        for (Quadricula *q : f.todas())
-            QCOMPARE(q->nPaint() > 0, distancia(Fixture::sitio(q), Fixture::sitio(pista)) == d);
+        QVERIFY(anelMostrado());
         Toque::release(f.stage.get(), Toque::centre(pista));
-        for (Quadricula *q : f.todas())
-            QCOMPARE(q->nPaint(), 0);
+        QVERIFY(nadaPintado());
+
+        f.carrega(pista->but);
+        QVERIFY(anelMostrado());
+        QVERIFY(!f.jogo->problemaJulgado());
+        QTest::keyClick(f.stage.get(), Qt::Key_Space);
+        QVERIFY(nadaPintado());
     }
 
     // The help animation of the stars plays through and shows the replay button at its end.
