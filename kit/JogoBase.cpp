@@ -287,6 +287,7 @@ void JogoBase::poeBotoes(QPointF ok, QPointF continuar)
     avancarBut->setPos(continuar);
     okButInst->nome = Textos::txts.value(Textos::NomeOk);
     avancarBut->nome = Textos::txts.value(Textos::NomeSeguinte);
+    avancarBut->primeiroParaAsTeclas = true;
     Funcoes::enableBut(okButInst, false);
     Funcoes::enableBut(avancarBut, false);
     okButInst->accao = [this] {

@@ -22,6 +22,7 @@ NivelItem::NivelItem(bool aberto, int nivel_, int pontos, bool temporizado, QGra
 {
     numb->setBold(true);
     numb->setPlainText(QString::number(nivel));
+    but->nome = numb->plain(); // typed by its number, and read out by it
     numb->setAnchor(TextField::Anchor::Centre, QPointF(0, -20));
     medalha->setLook(kArt, idsMedalha());
     medalha->setFrameCount(5);

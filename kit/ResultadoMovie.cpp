@@ -50,6 +50,7 @@ ResultadoMovie::ResultadoMovie(JogoBase *jogo, QGraphicsItem *parent)
     vencedor->setScale(84.0 / 130.0);
     avancarBut->setPos(120, 150);
     avancarBut->nome = Textos::txts.value(Textos::NomeSeguinte);
+    avancarBut->primeiroParaAsTeclas = true;
     avancarBut->setOpacity(0);
     avancarBut->setInputEnabled(false);
     avancarBut->accao = [this] { avancarAction(); };

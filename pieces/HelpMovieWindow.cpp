@@ -15,6 +15,7 @@ HelpMovieWindow::HelpMovieWindow(std::function<void()> accao_, QGraphicsItem *pa
     // and the window above the score strip.
     anim->setPos(0, -10); // the middle of the animation's area
     closeBut->nome = Textos::txts.value(Textos::NomeFechar);
+    closeBut->primeiroParaAsTeclas = true;
     reiniciarBut->nome = Textos::txts.value(Textos::NomeVerOutraVez);
     closeBut->setPos(110, 243);
     reiniciarBut->setPos(-110, 243);

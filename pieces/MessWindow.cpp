@@ -34,6 +34,7 @@ MessWindow::MessWindow(const QString &text, std::function<void()> accao_, QGraph
     }
     closeBut->setPos(0, 130);
     closeBut->nome = Textos::txts.value(Textos::NomeFechar);
+    closeBut->primeiroParaAsTeclas = true;
     Funcoes::setButFilter(closeBut);
     gotoAndPlay(1);
 }

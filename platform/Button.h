@@ -18,6 +18,9 @@ public:
     // Keys for the button while it is in the keyboard's ring, before the ring's own: true when
     // taken (a piece that the keys pick up, move and put down).
     std::function<bool(int tecla)> teclado;
+    // Where the keyboard's ring first appears while this button is within reach: a window's
+    // close, a result's next, so that Enter twice closes a message rather than leaving the game.
+    bool primeiroParaAsTeclas = false;
     // For a piece that acts while it is held rather than when tapped: told true when pressed and
     // false when let go, wherever the finger then is.
     std::function<void(bool preso)> segura;

@@ -5,6 +5,7 @@
 
 #include <QGraphicsScene>
 #include <QKeyEvent>
+#include <QLineF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -94,7 +95,7 @@ bool Foco::tecla(QKeyEvent *event)
     case Qt::Key_Up:
     case Qt::Key_Down: {
         if (!visto) {
-            poe(botoes.value(0));
+            poe(inicial(botoes));
             return true;
         }
         const QPointF d = event->key() == Qt::Key_Left    ? QPointF(-1, 0)
@@ -109,7 +110,7 @@ bool Foco::tecla(QKeyEvent *event)
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (!visto) {
-            poe(botoes.value(0));
+            poe(inicial(botoes));
             return true;
         }
         m_focado->click();
@@ -158,6 +159,21 @@ Button *Foco::seguinte(const QList<Button *> &botoes, int passo) const
         return nullptr;
     const int n = int(botoes.size());
     return botoes[(int(botoes.indexOf(m_focado)) + passo + n) % n];
+}
+
+// Where the ring comes out other than by Tab: on the uppermost window's first button if there
+// is one, or else on the button nearest the middle of the screen, where the play is, rather
+// than on the top bar's back, which the reading order reaches first.
+Button *Foco::inicial(const QList<Button *> &botoes) const
+{
+    for (QGraphicsItem *item : scene()->items()) // uppermost first
+        if (auto *b = dynamic_cast<Button *>(item); b && b->primeiroParaAsTeclas && botoes.contains(b))
+            return b;
+    const QPointF centro(Stage::kWidth / 2.0, Stage::kHeight / 2.0);
+    const auto distancia = [&](const Button *b) { return QLineF(meio(b), centro).length(); };
+    const auto maisPerto = std::min_element(botoes.begin(), botoes.end(),
+                                            [&](const Button *a, const Button *b) { return distancia(a) < distancia(b); });
+    return maisPerto == botoes.end() ? nullptr : *maisPerto;
 }
 
 // The nearest button that way, counting a step aside twice as far as one ahead; one within 45°

@@ -12,7 +12,7 @@ class QKeyEvent;
 // the nearest button that way; Enter, Return and Space press the button in the ring; digits move
 // it to the button of that number (a number window's). The button in the ring may take keys
 // first (a piece picked up, moved and put down). The ring shows from the first of these keys and
-// goes at the next touch.
+// goes at the next touch; the first key only shows it.
 class Foco : public QGraphicsObject {
     Q_OBJECT
 public:
@@ -39,6 +39,7 @@ public:
 private:
     void poe(Button *b);
     Button *seguinte(const QList<Button *> &botoes, int passo) const;
+    Button *inicial(const QList<Button *> &botoes) const;
     Button *naDireccao(const QList<Button *> &botoes, QPointF direccao) const;
 
     bool digito(const QList<Button *> &botoes, QChar d);

@@ -39,6 +39,7 @@ AlertMovie::AlertMovie(QGraphicsItem *parent)
     quebra.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); // a long word breaks too
     txt->document()->setDefaultTextOption(quebra);
     cancelBut->nome = Textos::txts.value(Textos::NomeCancelar);
+    cancelBut->primeiroParaAsTeclas = true; // a question is left unanswered by Enter twice
     okBut->nome = Textos::txts.value(Textos::NomeOk);
     Funcoes::setButFilter(cancelBut);
     Funcoes::setButFilter(okBut);

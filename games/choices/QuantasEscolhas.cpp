@@ -90,6 +90,7 @@ void QuantasEscolhas::preparaNivel()
     quitBut->accao = [this] { desiste(); };
     avancarBut = new Button(QStringLiteral("resultado"), QStringLiteral("ResultadoMovie_avancarBut"), ecra);
     avancarBut->nome = Textos::txts.value(Textos::NomeSeguinte);
+    avancarBut->primeiroParaAsTeclas = true;
     avancarBut->setPos(kSitioAvancar);
     avancarBut->setInputEnabled(false);
     avancarBut->setVisible(false);

@@ -107,14 +107,36 @@ private Q_SLOTS:
         QCOMPARE(e.focado(), debaixo);
     }
 
+    // Enter with no ring out only brings it out: on an open window's button, so that Enter
+    // twice closes a message rather than pressing the back button the reading order starts
+    // with, or else on the button nearest the middle of the screen.
+    void enterBringsTheRingOutWhereThePlayIs()
+    {
+        Ecra e;
+        e.botao({430, 40}); // the top bar's back
+        e.botao({60, 700});
+        Button *meio = e.botao({260, 380});
+        e.tecla(Qt::Key_Return);
+        QCOMPARE(e.focado(), meio);
+        QVERIFY(e.clicados.isEmpty());
+        e.stage.foco()->esconde();
+        Button *fechar = e.botao({240, 560});
+        fechar->primeiroParaAsTeclas = true;
+        fechar->setZValue(10); // the window, over the screen
+        e.tecla(Qt::Key_Return);
+        e.tecla(Qt::Key_Return);
+        QCOMPARE(e.clicados, QList<Button *>{fechar});
+    }
+
     // Digits take the ring to the button of that number, as a window of numbers offers them: a
     // digit that goes on to a number offered makes it longer, one that does not starts anew; a
-    // decimal is typed by its digits.
+    // decimal is typed by its digits; a name in words is not typed.
     void digitsGoToTheirNumber()
     {
         Ecra e;
         QMap<QString, Button *> por;
-        const QStringList nomes{QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("2"), QStringLiteral("0,5")};
+        const QStringList nomes{QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("2"), QStringLiteral("0,5"),
+                                QStringLiteral("5 euros")};
         for (int i = 0; i < nomes.size(); ++i) {
             Button *b = e.botao({100.0 + 100 * i, 300});
             b->nome = nomes[i];
@@ -127,6 +149,8 @@ private Q_SLOTS:
         QTest::keyClicks(&e.stage, QStringLiteral("2"));
         QCOMPARE(e.focado(), por[QStringLiteral("2")]);
         QTest::keyClicks(&e.stage, QStringLiteral("05"));
+        QCOMPARE(e.focado(), por[QStringLiteral("0,5")]);
+        QTest::keyClicks(&e.stage, QStringLiteral("5"));
         QCOMPARE(e.focado(), por[QStringLiteral("0,5")]);
         e.tecla(Qt::Key_Return);
         QCOMPARE(e.clicados, QList<Button *>{por[QStringLiteral("0,5")]});
