@@ -29,8 +29,8 @@ public:
     void acompanha();
 
     // The buttons a tap could reach now, each at the middle of its target, in reading order:
-    // rows from the top, left to right. A window's veil, as large as the screen, is none of them
-    // (Escape closes the window).
+    // rows from the top, left to right. A window's veil, as large as the screen, is none of them:
+    // it is there for a tap beside the window.
     static QList<Button *> alcancaveis(const QGraphicsScene *scene);
 
     QRectF boundingRect() const override;
