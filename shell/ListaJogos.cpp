@@ -6,21 +6,6 @@
 #include "shell/GameItem.h"
 #include "shell/Main.h"
 
-namespace {
-
-// Element 0 of a progress field, when it is the list of scores.
-ListaPtr pontuacoes(const ListaPtr &campos, int i)
-{
-    if (!campos || i >= int(campos->size()) || !(*campos)[size_t(i)].isList())
-        return nullptr;
-    const ListaPtr campo = (*campos)[size_t(i)].list();
-    if (campo->empty() || !campo->front().isList())
-        return nullptr;
-    return campo->front().list();
-}
-
-} // namespace
-
 ListaJogos::ListaJogos(QGraphicsItem *parent)
     : Clip(parent), esteUser(Main::userSelected), dados(&Main::listaUsers.at(size_t(esteUser)))
 {
@@ -30,7 +15,7 @@ ListaJogos::ListaJogos(QGraphicsItem *parent)
         auto *item = new GameItem(i, Textos::nomesJogos.value(i), Main::GamesFiles.value(i).enabled, this);
         item->setPos(x0 + (i % nColunas) * dx, y0 + (i / nColunas) * dy);
         if (acertaNiveis(*dados, modelo, i))
-            item->stars->setPercent(Funcoes::getPercent(*pontuacoes(dados->getDadosAll(), i)));
+            item->stars->setPercent(Funcoes::getPercent(*dados->pontuacoes(i)));
         else
             item->stars->setVisible(false);
         gamesItems << item;
@@ -39,10 +24,10 @@ ListaJogos::ListaJogos(QGraphicsItem *parent)
 
 bool ListaJogos::acertaNiveis(const UserDados &dados, const UserDados &modelo, int i)
 {
-    const ListaPtr lista = pontuacoes(dados.getDadosAll(), i);
+    const ListaPtr lista = dados.pontuacoes(i);
     if (!lista)
         return false;
-    const ListaPtr molde = pontuacoes(modelo.getDadosAll(), i);
+    const ListaPtr molde = modelo.pontuacoes(i);
     const size_t n = molde ? molde->size() : lista->size();
     lista->resize(n, Valor(qint64(0)));
     return true;

@@ -53,6 +53,16 @@ ListaPtr UserDados::getDadosAll() const
     return all;
 }
 
+ListaPtr UserDados::pontuacoes(int jogo) const
+{
+    if (jogo < 0 || jogo >= kJogos)
+        return nullptr;
+    const Valor &campo = *campos()[size_t(jogo)];
+    if (!campo.isList() || campo.list()->empty() || !campo.list()->front().isList())
+        return nullptr;
+    return campo.list()->front().list();
+}
+
 ListaPtr UserDados::getLista() const
 {
     auto lista = std::make_shared<Lista>();

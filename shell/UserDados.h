@@ -32,6 +32,9 @@ public:
 
     // The twelve progress fields, themselves: element i (0 to 9) belongs to game i.
     ListaPtr getDadosAll() const;
+    // Game `jogo`'s scores, themselves (element 0 of its field), or none when the field holds
+    // no list there.
+    ListaPtr pontuacoes(int jogo) const;
     // The saved form: name, avatar, then the twelve progress fields, themselves.
     ListaPtr getLista() const;
     // Takes every field from a saved form, sharing its lists.

@@ -1,9 +1,9 @@
 #!/bin/bash
-# The folders stack platform, pieces, shell, kit, games, app: an include may point only at its
-# own folder or one below it, a game never at another game, and a game reaches the shell only
-# through the kit.
+# The folders stack platform, pieces, shell, kit, games, adultos, app: an include may point
+# only at its own folder or one below it, a game never at another game, and a game reaches the
+# shell only through the kit.
 cd "$(dirname "$0")/../.." || exit 2
-ordem=(platform pieces shell kit games app)
+ordem=(platform pieces shell kit games adultos app)
 nivel() {
     local i
     for i in "${!ordem[@]}"; do [[ ${ordem[$i]} == "$1" ]] && { echo "$i"; return; }; done
@@ -28,5 +28,5 @@ while IFS=: read -r ficheiro _ linha; do
         echo "$ficheiro reaches up to $alvo"
         falhas=1
     fi
-done < <(grep -rn '^#include "' platform pieces shell kit games app --include=*.h --include=*.cpp)
+done < <(grep -rn '^#include "' platform pieces shell kit games adultos app --include=*.h --include=*.cpp)
 exit $falhas
