@@ -15,11 +15,11 @@ QStringList lista(const QJsonObject &obj, const char *key)
     return out;
 }
 
-std::array<QStringList *, 9> todas()
+std::array<QStringList *, 10> todas()
 {
     return {&Textos::txts, &Textos::nomesJogos, &Textos::txtsDiv, &Textos::txtsMaiorMenorIgual,
             &Textos::txtsDinheiro, &Textos::txtsQEscolhas, &Textos::txtsApanhaBolas,
-            &Textos::txtsTesouro, &Textos::txtsFracoes};
+            &Textos::txtsTesouro, &Textos::txtsFracoes, &Textos::txtsAdultos};
 }
 
 } // namespace
@@ -50,6 +50,7 @@ void Textos::setIdioma(const QString &lang)
     txtsApanhaBolas = lista(obj, "txtsApanhaBolas");
     txtsTesouro = lista(obj, "txtsTesouro");
     txtsFracoes = lista(obj, "txtsFracoes");
+    txtsAdultos = lista(obj, "txtsAdultos");
 }
 
 void Textos::limpa()

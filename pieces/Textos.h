@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-// Every text that changes with the language, in nine lists addressed by index. The texts
+// Every text that changes with the language, in ten lists addressed by index. The texts
 // of each language live in assets/texts/<code>.json, the one file a translator edits.
 class Textos {
 public:
@@ -15,6 +15,7 @@ public:
     static inline QStringList txtsApanhaBolas;
     static inline QStringList txtsTesouro;
     static inline QStringList txtsFracoes;
+    static inline QStringList txtsAdultos; // the grown-ups' corner
 
     // Where the names of the buttons drawn without words stand in `txts`, read out by a screen
     // reader.
@@ -36,7 +37,7 @@ public:
     static const QStringList &idiomas(); // the known codes, in the order the menu offers them
     // The known code whose texts `lang` selects: itself, or "en" for any other code.
     static QString idiomaDosTextos(const QString &lang);
-    // Replaces all nine lists at once with the texts of idiomaDosTextos(lang).
+    // Replaces all ten lists at once with the texts of idiomaDosTextos(lang).
     static void setIdioma(const QString &lang);
     // Empties every list, as before the first setIdioma.
     static void limpa();

@@ -12,11 +12,12 @@ namespace {
 QList<QStringList *> listas()
 {
     return {&Textos::txts, &Textos::nomesJogos, &Textos::txtsDiv, &Textos::txtsMaiorMenorIgual, &Textos::txtsDinheiro,
-            &Textos::txtsQEscolhas, &Textos::txtsApanhaBolas, &Textos::txtsTesouro, &Textos::txtsFracoes};
+            &Textos::txtsQEscolhas, &Textos::txtsApanhaBolas, &Textos::txtsTesouro, &Textos::txtsFracoes,
+            &Textos::txtsAdultos};
 }
 // The name of each list in a language's file, in the order of listas().
 const QStringList kChaves{"txts",          "nomesJogos",      "txtsDiv",     "txtsMaiorMenorIgual", "txtsDinheiro",
-                          "txtsQEscolhas", "txtsApanhaBolas", "txtsTesouro", "txtsFracoes"};
+                          "txtsQEscolhas", "txtsApanhaBolas", "txtsTesouro", "txtsFracoes", "txtsAdultos"};
 
 // Every list as the language leaves it.
 QList<QStringList> textosDe(const QString &lang)
