@@ -9,6 +9,11 @@
 
 namespace adultos {
 
+QString estrelasEscritas(int meiasEstrelas)
+{
+    return QString::number(meiasEstrelas / 2) + (meiasEstrelas % 2 ? QStringLiteral("½") : QString());
+}
+
 NiveisAbertos niveisAbertosRegistados()
 {
     NiveisAbertos n;

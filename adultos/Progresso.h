@@ -24,6 +24,9 @@ struct Crianca {
     std::array<Jogo, UserDados::kJogos> jogos;
 };
 
+// A game's stars as a grown-up reads them: "3½", "5", "0".
+QString estrelasEscritas(int meiasEstrelas);
+
 // The levels each game opens before any medal, by its place in the games table.
 using NiveisAbertos = std::array<int, UserDados::kJogos>;
 

@@ -1,5 +1,6 @@
 #include "app/Jogos.h"
 
+#include "adultos/Cantinho.h"
 #include "arithmetic/Registo.h"
 #include "balls/Registo.h"
 #include "choices/Registo.h"
@@ -31,5 +32,7 @@ QStringList registaJogos()
     for (const ModuloDeJogo &modulo : modulos)
         if (QString erro = Registo::regista(modulo); !erro.isEmpty())
             erros << erro;
+    // The grown-ups' corner reads the games registered.
+    adultos::Cantinho::instala();
     return erros;
 }

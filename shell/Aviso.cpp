@@ -41,10 +41,18 @@ void Aviso::umaVez(int texto, const QString &onde)
     if (s_mostrados.contains(texto))
         return;
     s_mostrados.insert(texto);
+    mostra(Textos::txts.value(texto), onde);
+}
+
+void Aviso::mostra(const QString &frase, const QString &onde)
+{
+    Main *main = Main::mainMovie;
+    if (!main)
+        return;
     auto *cortina = new Cortina({}, main);
     setName(cortina, QStringLiteral("aviso"));
     cortina->setZValue(kZAviso);
-    const QString html = Textos::txts.value(texto) + QStringLiteral("<br><b>") + quebravel(onde) + QStringLiteral("</b>");
+    const QString html = frase.toHtmlEscaped() + QStringLiteral("<br><b>") + quebravel(onde) + QStringLiteral("</b>");
     auto *janela = new MessWindow(html, {}, nullptr, cortina);
     // A sentence and a path are taller than the window's usual line or two: they take all its room.
     janela->texto->shrinkToHeight(kAlturaTexto, 16);

@@ -39,7 +39,8 @@ constexpr int kTxtLidoEmParte = 15; // "Some of the saved progress could not be 
 
 // The order of the artwork: the first state plays the maker's logo, then the screens.
 const QStringList kEstados{QStringLiteral("init"), QStringLiteral("Home"), QStringLiteral("NewUser"),
-                           QStringLiteral("Games"), QStringLiteral("Apoios"), QStringLiteral("Jogar")};
+                           QStringLiteral("Games"), QStringLiteral("Apoios"), QStringLiteral("Jogar"),
+                           QStringLiteral("Adultos")};
 
 QString nomeSelecionado()
 {
@@ -236,6 +237,11 @@ void Main::defineEstados()
     });
     onEnter(QStringLiteral("Apoios"), [this] { entraApoios(); });
     onEnter(QStringLiteral("Jogar"), [this] { entraJogar(); });
+    onEnter(QStringLiteral("Adultos"), [this] {
+        novoEcra();
+        if (cantoDosAdultos)
+            cantoDosAdultos(m_ecra);
+    });
 }
 
 void Main::novoEcra()

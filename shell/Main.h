@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRect>
 #include <array>
+#include <functional>
 #include <vector>
 
 class Modulo;
@@ -50,6 +51,10 @@ public:
     static inline QRect screenSize;
     static inline Store *saveDataObject = nullptr;
     static inline Main *mainMovie = nullptr;
+    // Makes the grown-ups' corner in the screen given. The app sets it, since the corner reads
+    // the games' own figures, which the shell does not know; the options menu offers the corner
+    // only when it is set.
+    static inline std::function<void(QGraphicsObject *ecra)> cantoDosAdultos;
 
     static void saveData();
     // The players, the language and the sound, in the form the store keeps them.

@@ -10,6 +10,7 @@
 #include "shell/OpcaoGeral.h"
 
 #include <QLoggingCategory>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcMenu, "numbix.menu")
 
@@ -54,12 +55,16 @@ MenuOp::MenuOp(QGraphicsItem *parent)
     apoios = new BotaoGeral(kArt, QStringLiteral("LumeraMascoteApoios"), Textos::txts.value(4), [this] { abreApoios(); },
                             this);
     setName(apoios, QStringLiteral("BotaoApoios"));
+    adultos = new BotaoGeral(QStringLiteral("adultos"), QStringLiteral("LumeraMascoteAdultos"), Textos::txtsAdultos.value(0),
+                             [this] { abreAdultos(); }, this);
+    setName(adultos, QStringLiteral("BotaoAdultos"));
     nomeia();
-    const QList<QGraphicsItem *> controlos{idiomas, somOnOff, apoios};
+    const QList<QGraphicsItem *> controlos{idiomas, somOnOff, apoios, adultos};
     for (int i = 0; i < controlos.size(); ++i) {
-        controlos[i]->setPos(240, 260 + i * 155);
+        controlos[i]->setPos(240, 260 + std::min(i, 2) * 155);
         controlos[i]->setScale(0.8);
     }
+    arrumaUltimaLinha();
 
     // The panel grows out of the middle of the screen, over a fifth of a second.
     setFrameCount(kEspera);
@@ -77,8 +82,18 @@ MenuOp::MenuOp(QGraphicsItem *parent)
     setVisible(false);
 }
 
+// The supporters and the grown-ups' corner share the last row, when the app has the corner.
+void MenuOp::arrumaUltimaLinha()
+{
+    const bool comAdultos = bool(Main::cantoDosAdultos);
+    adultos->setVisible(comAdultos);
+    apoios->setX(comAdultos ? 150 : 240);
+    adultos->setX(330);
+}
+
 void MenuOp::abre()
 {
+    arrumaUltimaLinha();
     setVisible(true);
     gotoAndPlay(2);
 }
@@ -99,6 +114,7 @@ void MenuOp::mudaIdioma()
     if (Main::mainMovie)
         Main::mainMovie->gotoAndStop(QStringLiteral("init"));
     apoios->mudaTexto(Textos::txts.value(4));
+    adultos->mudaTexto(Textos::txtsAdultos.value(0));
     nomeia();
 }
 
@@ -118,6 +134,14 @@ void MenuOp::mudaSom()
     Sons::stopAll();
     if (Main::som)
         Sons::somAmbiente1.play(3);
+}
+
+void MenuOp::abreAdultos()
+{
+    Main::tocaTransicao();
+    Main::caminho.push_back({Main::mainMovie, QStringLiteral("Adultos")});
+    Main::mainMovie->gotoAndStop(QStringLiteral("Adultos"));
+    fecha();
 }
 
 void MenuOp::abreApoios()

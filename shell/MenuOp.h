@@ -19,6 +19,7 @@ public:
     OpcaoGeral *idiomas;
     OpcaoGeral *somOnOff;
     BotaoGeral *apoios;
+    BotaoGeral *adultos;
 
     void abre();
     void fecha();
@@ -27,8 +28,10 @@ public:
 private:
     // The buttons drawn without words, named for a screen reader in the language in use.
     void nomeia();
+    void arrumaUltimaLinha();
     void mudaIdioma();
     void mudaSom();
     void abreApoios();
+    void abreAdultos();
     Button *m_fundo;
 };

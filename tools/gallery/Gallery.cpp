@@ -46,6 +46,7 @@ int Gallery::run(const QString &dir, quint64 seed)
     jogadores(sessao);
     kit(sessao);
     jogos(sessao);
+    cantoDosAdultos(sessao);
     Registo::limpa();
     const QStringList missing = Art::missing();
     for (const QString &id : missing)

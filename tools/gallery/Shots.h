@@ -43,3 +43,4 @@ void shell(const Sessao &s);
 void jogadores(const Sessao &s);
 void kit(const Sessao &s);
 void jogos(const Sessao &s);
+void cantoDosAdultos(const Sessao &s);

@@ -1,0 +1,147 @@
+#include "adultos/TabelaDaTurma.h"
+
+#include "adultos/Rolo.h"
+#include "adultos/Textos.h"
+#include "pieces/Funcoes.h"
+#include "pieces/Paleta.h"
+#include "pieces/Sons.h"
+#include "platform/Art.h"
+#include "platform/Button.h"
+#include "platform/TextField.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+
+namespace adultos {
+
+namespace {
+const QString kArt = QStringLiteral("adultos");
+constexpr qreal kLargura = 460;
+constexpr qreal kXDasColunas = 185; // the first game's column, from the row's left edge
+constexpr qreal kColuna = 28.5;
+constexpr qreal kLadoDoIcone = 26;
+const QRectF kJanela(10, 182, kLargura, 540);
+
+// The ten games' stars of one child, drawn in one go: a row is the unit that scrolls.
+class Estrelas : public QGraphicsItem {
+public:
+    Estrelas(const Crianca &c, QGraphicsItem *pai) : QGraphicsItem(pai)
+    {
+        for (const Jogo &j : c.jogos)
+            m_meias << j.meiasEstrelas;
+        setAcceptedMouseButtons(Qt::NoButton);
+    }
+    QRectF boundingRect() const override { return {kXDasColunas - kColuna / 2, 0, kColuna * 10, TabelaDaTurma::kAlturaDaLinha}; }
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        QFont f(appFontFamily());
+        f.setPixelSize(16);
+        f.setBold(true);
+        p->setFont(f);
+        p->setPen(Paleta::azulEscuro);
+        for (int j = 0; j < m_meias.size(); ++j) {
+            const qreal x = kXDasColunas + j * kColuna;
+            const QString estrela = m_meias[j] > 0 ? QStringLiteral("estrela_cheia") : QStringLiteral("estrela_vazia");
+            Art::renderer(QStringLiteral("estrelas"))->render(p, estrela, QRectF(x - 9, 6, 18, 18));
+            p->drawText(QRectF(x - kColuna / 2, 26, kColuna, 22), Qt::AlignCenter, estrelasEscritas(m_meias[j]));
+        }
+    }
+
+private:
+    QList<int> m_meias;
+};
+
+Button *botaoRedondo(const QString &id, Texto nome, QPointF onde, QGraphicsItem *pai)
+{
+    auto *b = new Button(kArt, id, pai);
+    b->nome = texto(nome);
+    b->setPos(onde);
+    return b;
+}
+} // namespace
+
+TabelaDaTurma::TabelaDaTurma(QList<Crianca> turma, std::function<void(int)> abre, QGraphicsItem *parent)
+    : Clip(parent), subir(botaoRedondo(QStringLiteral("subirBut"), Texto::Subir, {70, 752}, this)),
+      descer(botaoRedondo(QStringLiteral("descerBut"), Texto::Descer, {410, 752}, this)), m_turma(std::move(turma)),
+      m_abre(std::move(abre))
+{
+    setAcceptedMouseButtons(Qt::NoButton);
+    auto *cabeca = new TextField(16, Paleta::azulEscuro, this);
+    cabeca->setBold(true);
+    cabeca->setPlainText(texto(Texto::Jogador));
+    cabeca->setAnchor(TextField::Anchor::Left, {kJanela.left() + 12, kJanela.top() - 20});
+    for (int j = 0; j < UserDados::kJogos; ++j) {
+        auto *icone = new Clip(this);
+        icone->setLook(QStringLiteral("jogos"), QStringLiteral("GameIcons_%1").arg(j + 1));
+        icone->setAcceptedMouseButtons(Qt::NoButton);
+        const QRectF r = icone->boundingRect();
+        icone->setScale(kLadoDoIcone / std::max(r.width(), r.height()));
+        icone->setPos(QPointF(kJanela.left() + kXDasColunas + j * kColuna, kJanela.top() - 20) - r.center() * icone->scale());
+    }
+    if (m_turma.isEmpty()) {
+        auto *vazia = new TextField(22, Paleta::azulEscuro, this);
+        vazia->setPlainText(texto(Texto::SemJogadores));
+        vazia->setAnchor(TextField::Anchor::Centre, kJanela.center());
+    } else {
+        rolo = new Rolo(kJanela, kAlturaDaLinha, int(m_turma.size()), [this](int i, QGraphicsItem *pai) { return fazLinha(i, pai); },
+                        this);
+    }
+    subir->accao = [this] {
+        Sons::somClique.play();
+        rolo->pagina(-1);
+        acertaSetas();
+    };
+    descer->accao = [this] {
+        Sons::somClique.play();
+        rolo->pagina(+1);
+        acertaSetas();
+    };
+    acertaSetas();
+}
+
+Button *TabelaDaTurma::linha(int crianca) const { return rolo ? static_cast<Button *>(rolo->linha(crianca)) : nullptr; }
+
+// A row: its background, the child's picture and name, the stars; the whole row is the button.
+QGraphicsItem *TabelaDaTurma::fazLinha(int i, QGraphicsItem *pai)
+{
+    const Crianca &c = m_turma[i];
+    auto *b = new Button(pai);
+    b->setHitArea(QRectF(0, 0, kLargura, kAlturaDaLinha - 2));
+    b->nome = c.nome;
+    b->accao = [this, i] {
+        Sons::somClique.play();
+        m_abre(i);
+    };
+    auto *fundo = new Clip(b);
+    fundo->setLook(kArt, i % 2 ? QStringLiteral("linhaImpar") : QStringLiteral("linhaPar"));
+    fundo->setAcceptedMouseButtons(Qt::NoButton);
+    fundo->setPos(kLargura / 2, kAlturaDaLinha / 2);
+    auto *foto = new Clip(b);
+    foto->setLook(QStringLiteral("jogadores"), QStringLiteral("avatar_%1").arg(std::clamp(c.foto.toInt(), 1, 8)));
+    foto->setAcceptedMouseButtons(Qt::NoButton);
+    foto->setScale(40 / std::max(1.0, foto->boundingRect().width()));
+    foto->setPos(QPointF(26, kAlturaDaLinha / 2) - foto->boundingRect().center() * foto->scale());
+    auto *nome = new TextField(17, Paleta::azulEscuro, b);
+    nome->setBold(true);
+    nome->setPlainText(c.nome);
+    QPainterPath lugar;
+    lugar.addRect(QRectF(50, 2, kXDasColunas - kColuna / 2 - 54, kAlturaDaLinha - 6));
+    nome->fitInside(lugar, 13, 11);
+    new Estrelas(c, b);
+    b->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    return b;
+}
+
+void TabelaDaTurma::acertaSetas()
+{
+    const bool rola = rolo && rolo->maximo() > 0;
+    subir->setVisible(rola);
+    descer->setVisible(rola);
+    if (!rola)
+        return;
+    Funcoes::enableBut(subir, rolo->topo() > 0);
+    Funcoes::enableBut(descer, rolo->topo() < rolo->maximo());
+}
+
+} // namespace adultos

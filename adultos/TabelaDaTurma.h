@@ -1,0 +1,37 @@
+#pragma once
+
+#include "adultos/Progresso.h"
+#include "platform/Clip.h"
+
+#include <functional>
+
+class Button;
+
+namespace adultos {
+
+class Rolo;
+
+// The class at a glance: one row per child, one column per game with the game's stars; a row
+// opens that child's medals. Rows are made as they scroll into sight.
+class TabelaDaTurma : public Clip {
+    Q_OBJECT
+public:
+    static constexpr qreal kAlturaDaLinha = 54;
+
+    TabelaDaTurma(QList<Crianca> turma, std::function<void(int crianca)> abre, QGraphicsItem *parent = nullptr);
+
+    Rolo *rolo = nullptr; // none for a class without children
+    Button *subir;
+    Button *descer;
+    // The made row of a child, or none while it is out of sight.
+    Button *linha(int crianca) const;
+
+private:
+    QGraphicsItem *fazLinha(int i, QGraphicsItem *pai);
+    void acertaSetas();
+
+    QList<Crianca> m_turma;
+    std::function<void(int)> m_abre;
+};
+
+} // namespace adultos
