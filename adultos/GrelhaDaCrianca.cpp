@@ -23,33 +23,39 @@ constexpr qreal kMedalha = 21;
 constexpr int kMaisNiveis = 12;
 constexpr qreal kOpacidadeFechado = 0.3; // as the level chooser draws a closed level
 
-// A game's medals in one go, a cell a level.
-class Medalhas : public QGraphicsItem {
-public:
-    Medalhas(const Jogo &jogo, QGraphicsItem *pai) : QGraphicsItem(pai), m_jogo(jogo) { setAcceptedMouseButtons(Qt::NoButton); }
-    QRectF boundingRect() const override
-    {
-        return {kXDosNiveis - kCelula / 2, 0, kCelula * kMaisNiveis, GrelhaDaCrianca::kAlturaDaLinha};
-    }
-    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
-    {
-        QSvgRenderer *arte = Art::renderer(QStringLiteral("niveis"));
-        for (int k = 0; k < m_jogo.pontos.size(); ++k) {
-            const bool aberto = m_jogo.abertos.value(k);
-            const QString id = QStringLiteral("medalha_%1").arg(aberto ? m_jogo.pontos[k] + 1 : 1);
-            const QRectF r = arte->boundsOnElement(id);
-            const qreal s = kMedalha / std::max(r.width(), r.height());
-            const QSizeF tamanho = r.size() * s;
-            const QPointF centro(kXDosNiveis + k * kCelula, GrelhaDaCrianca::kAlturaDaLinha / 2);
-            p->setOpacity(aberto ? 1.0 : kOpacidadeFechado);
-            arte->render(p, id, QRectF(centro - QPointF(tamanho.width(), tamanho.height()) / 2, tamanho));
-        }
-    }
-
-private:
-    Jogo m_jogo;
-};
 } // namespace
+
+MedalhasDoJogo::MedalhasDoJogo(const Jogo &jogo, QGraphicsItem *parent) : QGraphicsItem(parent), m_jogo(jogo)
+{
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+QList<int> MedalhasDoJogo::estados() const
+{
+    QList<int> out;
+    for (int k = 0; k < m_jogo.pontos.size(); ++k)
+        out << (m_jogo.abertos.value(k) ? m_jogo.pontos[k] + 1 : 1);
+    return out;
+}
+
+QRectF MedalhasDoJogo::boundingRect() const
+{
+    return {kXDosNiveis - kCelula / 2, 0, kCelula * kMaisNiveis, GrelhaDaCrianca::kAlturaDaLinha};
+}
+
+void MedalhasDoJogo::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    QSvgRenderer *arte = Art::renderer(QStringLiteral("niveis"));
+    const QList<int> cada = estados();
+    for (int k = 0; k < cada.size(); ++k) {
+        const QString id = QStringLiteral("medalha_%1").arg(cada[k]);
+        const QRectF r = arte->boundsOnElement(id);
+        const QSizeF tamanho = r.size() * (kMedalha / std::max(r.width(), r.height()));
+        const QPointF centro(kXDosNiveis + k * kCelula, GrelhaDaCrianca::kAlturaDaLinha / 2);
+        p->setOpacity(m_jogo.abertos.value(k) ? 1.0 : kOpacidadeFechado);
+        arte->render(p, id, QRectF(centro - QPointF(tamanho.width(), tamanho.height()) / 2, tamanho));
+    }
+}
 
 GrelhaDaCrianca::GrelhaDaCrianca(const Crianca &crianca, QGraphicsItem *parent) : Clip(parent)
 {
@@ -91,11 +97,12 @@ GrelhaDaCrianca::GrelhaDaCrianca(const Crianca &crianca, QGraphicsItem *parent) 
         QPainterPath lugar;
         lugar.addRect(QRectF(42, 1, kXDosNiveis - kCelula / 2 - 44, 30));
         titulo->fitInside(lugar, 11, 10);
-        auto *estrelas = new Estrelas(linha);
-        estrelas->setPercent(jogo.meiasEstrelas * 10);
-        estrelas->setScale(0.55);
-        estrelas->setPos((42 + kXDosNiveis - kCelula / 2) / 2, 42);
-        new Medalhas(jogo, linha);
+        auto *gauge = new Estrelas(linha);
+        gauge->setPercent(jogo.meiasEstrelas * 10);
+        gauge->setScale(0.55);
+        gauge->setPos((42 + kXDosNiveis - kCelula / 2) / 2, 42);
+        estrelas << gauge;
+        medalhas << new MedalhasDoJogo(jogo, linha);
         linha->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     }
 }

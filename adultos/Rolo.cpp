@@ -38,6 +38,7 @@ void Rolo::poeTopo(qreal topo)
         return;
     m_topo = novo;
     arruma();
+    Q_EMIT rolou();
 }
 
 void Rolo::pagina(int sentido) { poeTopo(m_topo + sentido * std::max(m_altura, m_janela.height() - m_altura)); }
@@ -67,10 +68,13 @@ void Rolo::arruma()
         if (!l) {
             l = m_faz(i, this);
             m_linhas.insert(i, l);
-            if (scene())
-                for (QGraphicsItem *filho : l->childItems() << l)
-                    if (dynamic_cast<Button *>(filho))
-                        filho->installSceneEventFilter(this);
+            if (scene()) {
+                QList<QGraphicsItem *> pecas = l->childItems();
+                pecas << l;
+                for (QGraphicsItem *peca : pecas)
+                    if (dynamic_cast<Button *>(peca))
+                        peca->installSceneEventFilter(this);
+            }
         }
         l->setPos(m_janela.left(), m_janela.top() + i * m_altura - m_topo);
     }

@@ -31,6 +31,11 @@ public:
     int feitas() const { return int(m_linhas.size()); }
 
     QRectF boundingRect() const override { return m_janela; }
+
+Q_SIGNALS:
+    void rolou();
+
+public:
     void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
 
 protected:

@@ -23,35 +23,6 @@ constexpr qreal kColuna = 28.5;
 constexpr qreal kLadoDoIcone = 26;
 const QRectF kJanela(10, 182, kLargura, 540);
 
-// The ten games' stars of one child, drawn in one go: a row is the unit that scrolls.
-class Estrelas : public QGraphicsItem {
-public:
-    Estrelas(const Crianca &c, QGraphicsItem *pai) : QGraphicsItem(pai)
-    {
-        for (const Jogo &j : c.jogos)
-            m_meias << j.meiasEstrelas;
-        setAcceptedMouseButtons(Qt::NoButton);
-    }
-    QRectF boundingRect() const override { return {kXDasColunas - kColuna / 2, 0, kColuna * 10, TabelaDaTurma::kAlturaDaLinha}; }
-    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
-    {
-        QFont f(appFontFamily());
-        f.setPixelSize(16);
-        f.setBold(true);
-        p->setFont(f);
-        p->setPen(Paleta::azulEscuro);
-        for (int j = 0; j < m_meias.size(); ++j) {
-            const qreal x = kXDasColunas + j * kColuna;
-            const QString estrela = m_meias[j] > 0 ? QStringLiteral("estrela_cheia") : QStringLiteral("estrela_vazia");
-            Art::renderer(QStringLiteral("estrelas"))->render(p, estrela, QRectF(x - 9, 6, 18, 18));
-            p->drawText(QRectF(x - kColuna / 2, 26, kColuna, 22), Qt::AlignCenter, estrelasEscritas(m_meias[j]));
-        }
-    }
-
-private:
-    QList<int> m_meias;
-};
-
 Button *botaoRedondo(const QString &id, Texto nome, QPointF onde, QGraphicsItem *pai)
 {
     auto *b = new Button(kArt, id, pai);
@@ -60,6 +31,33 @@ Button *botaoRedondo(const QString &id, Texto nome, QPointF onde, QGraphicsItem 
     return b;
 }
 } // namespace
+
+EstrelasDaTurma::EstrelasDaTurma(const Crianca &crianca, QGraphicsItem *parent) : QGraphicsItem(parent)
+{
+    for (const Jogo &j : crianca.jogos)
+        m_meias << j.meiasEstrelas;
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+QRectF EstrelasDaTurma::boundingRect() const
+{
+    return {kXDasColunas - kColuna / 2, 0, kColuna * UserDados::kJogos, TabelaDaTurma::kAlturaDaLinha};
+}
+
+void EstrelasDaTurma::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    QFont f(appFontFamily());
+    f.setPixelSize(16);
+    f.setBold(true);
+    p->setFont(f);
+    p->setPen(Paleta::azulEscuro);
+    QSvgRenderer *estrelas = Art::renderer(QStringLiteral("estrelas"));
+    for (int j = 0; j < m_meias.size(); ++j) {
+        const qreal x = kXDasColunas + j * kColuna;
+        estrelas->render(p, m_meias[j] > 0 ? QStringLiteral("estrela_cheia") : QStringLiteral("estrela_vazia"), QRectF(x - 9, 6, 18, 18));
+        p->drawText(QRectF(x - kColuna / 2, 26, kColuna, 22), Qt::AlignCenter, estrelasEscritas(m_meias[j]));
+    }
+}
 
 TabelaDaTurma::TabelaDaTurma(QList<Crianca> turma, std::function<void(int)> abre, QGraphicsItem *parent)
     : Clip(parent), subir(botaoRedondo(QStringLiteral("subirBut"), Texto::Subir, {70, 752}, this)),
@@ -90,13 +88,13 @@ TabelaDaTurma::TabelaDaTurma(QList<Crianca> turma, std::function<void(int)> abre
     subir->accao = [this] {
         Sons::somClique.play();
         rolo->pagina(-1);
-        acertaSetas();
     };
     descer->accao = [this] {
         Sons::somClique.play();
         rolo->pagina(+1);
-        acertaSetas();
     };
+    if (rolo)
+        connect(rolo, &Rolo::rolou, this, &TabelaDaTurma::acertaSetas);
     acertaSetas();
 }
 
@@ -128,7 +126,7 @@ QGraphicsItem *TabelaDaTurma::fazLinha(int i, QGraphicsItem *pai)
     QPainterPath lugar;
     lugar.addRect(QRectF(50, 2, kXDasColunas - kColuna / 2 - 54, kAlturaDaLinha - 6));
     nome->fitInside(lugar, 13, 11);
-    new Estrelas(c, b);
+    new EstrelasDaTurma(c, b);
     b->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     return b;
 }

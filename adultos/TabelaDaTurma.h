@@ -11,6 +11,20 @@ namespace adultos {
 
 class Rolo;
 
+// A child's ten games' stars in a row of the class table, drawn in one go: a row is the unit
+// that scrolls.
+class EstrelasDaTurma : public QGraphicsItem {
+public:
+    EstrelasDaTurma(const Crianca &crianca, QGraphicsItem *parent);
+    // The half stars shown for each game.
+    const QList<int> &meias() const { return m_meias; }
+    QRectF boundingRect() const override;
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+private:
+    QList<int> m_meias;
+};
+
 // The class at a glance: one row per child, one column per game with the game's stars; a row
 // opens that child's medals. Rows are made as they scroll into sight.
 class TabelaDaTurma : public Clip {
