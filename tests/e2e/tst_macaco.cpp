@@ -1,8 +1,10 @@
+#include "adultos/Portao.h"
 #include "app/Jogos.h"
 #include "kit/JogoBase.h"
 #include "kit/Registo.h"
 #include "kit/ScoreMovie.h"
 #include "platform/Button.h"
+#include "platform/Procura.h"
 #include "shell/Main.h"
 #include "shell/Modulos.h"
 #include "support/ShellFixture.h"
@@ -82,6 +84,9 @@ public:
             const Passo &topo = Main::caminho.back();
             const bool numJogo = topo.view && topo.view != m_f.main;
             visitados.insert(numJogo ? QStringLiteral("%1:%2").arg(Main::GamesFiles.value(Main::GameNumb).nome, topo.label) : topo.label);
+            // How far into the grown-ups' gate it got: the padlock, or the number after it.
+            if (const auto *portao = procura<adultos::Portao>(m_f.main))
+                visitados.insert(QStringLiteral("Adultos:") + portao->currentLabel());
         }
         if (falha.isEmpty())
             verificaGravacao();
@@ -230,6 +235,10 @@ private:
             return falhou(QStringLiteral("the path lost its bottom entry (main view, Home)"));
         if (Main::listaUsers.empty() || !Main::listaUsers.front().nome.isEmpty())
             return falhou(QStringLiteral("the guest is not the first player"));
+        // The grown-ups' corner stays behind its gate: random taps never add up to its number.
+        for (const Passo &p : std::as_const(Main::caminho))
+            if (p.label == QLatin1String("turma") || p.label == QLatin1String("crianca"))
+                return falhou(QStringLiteral("the monkey passed the grown-ups' gate"));
         const Placar agora = placar();
         for (const auto &[lista, pontos] : agora) {
             for (int p : pontos)
