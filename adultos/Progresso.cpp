@@ -11,7 +11,8 @@ namespace adultos {
 
 QString estrelasEscritas(int meiasEstrelas)
 {
-    return QString::number(meiasEstrelas / 2) + (meiasEstrelas % 2 ? QStringLiteral("½") : QString());
+    const QString inteiras = meiasEstrelas / 2 || meiasEstrelas % 2 == 0 ? QString::number(meiasEstrelas / 2) : QString();
+    return inteiras + (meiasEstrelas % 2 ? QStringLiteral("½") : QString());
 }
 
 NiveisAbertos niveisAbertosRegistados()

@@ -89,6 +89,14 @@ private Q_SLOTS:
         QCOMPARE(c.jogos[8].meiasEstrelas, 0);
     }
 
+    void starsAreWrittenAsAGrownUpReadsThem()
+    {
+        QCOMPARE(estrelasEscritas(0), QStringLiteral("0"));
+        QCOMPARE(estrelasEscritas(1), QStringLiteral("½"));
+        QCOMPARE(estrelasEscritas(7), QStringLiteral("3½"));
+        QCOMPARE(estrelasEscritas(10), QStringLiteral("5"));
+    }
+
     void theClassIsEveryNamedPlayerInOrder()
     {
         std::vector<UserDados> todos{UserDados(), comPontos(QStringLiteral("Rui"), 1, {Valor(1)}),
