@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-sil-andika
-          desktop-file-utils appstream lintian dpkg-dev file)
+          desktop-file-utils appstream lintian dpkg-dev file poppler-utils)
 
 install_missing() {
     local missing=()

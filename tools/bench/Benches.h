@@ -21,6 +21,7 @@ void benchFrames(const Bench &b);
 void benchStore(const Bench &b);
 void benchMemory(const Bench &b);
 void benchSound(const Bench &b);
+void benchReport(const Bench &b);
 
 // The walk of the memory figures, in a process of its own so that nothing measured before
 // counts: prints its figures on standard output for benchMemory to read.

@@ -3,11 +3,10 @@
 #include "platform/Random.h"
 #include "platform/Store.h"
 #include "shell/Main.h"
-#include "shell/UserDados.h"
 
-void writePlayers(const QString &dir, int count, bool music)
+std::vector<UserDados> makePlayers(int count)
 {
-    // Seeded, so that every run measures the same store.
+    // Seeded, so that every run measures the same players.
     Random random{quint64(count)};
     std::vector<UserDados> players{UserDados()};
     for (int i = 1; i <= count; ++i) {
@@ -21,8 +20,13 @@ void writePlayers(const QString &dir, int count, bool music)
         }
         players.push_back(player);
     }
+    return players;
+}
+
+void writePlayers(const QString &dir, int count, bool music)
+{
     Store store(dir);
-    Main::listaUsers = std::move(players);
+    Main::listaUsers = makePlayers(count);
     Main::som = music;
     Store *const before = std::exchange(Main::saveDataObject, &store);
     Main::saveData();

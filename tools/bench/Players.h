@@ -1,7 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "shell/UserDados.h"
 
-// Writes DIR/NumbixData.json through Main::saveData, as the app itself saves it: the guest and
-// `count` players, each well on the way through some of the games.
+#include <QString>
+#include <vector>
+
+// The guest and `count` players, each well on the way through some of the games: the same for
+// every run.
+std::vector<UserDados> makePlayers(int count);
+
+// Writes DIR/NumbixData.json through Main::saveData, as the app itself saves it: the players of
+// makePlayers.
 void writePlayers(const QString &dir, int count, bool music = true);

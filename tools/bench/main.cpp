@@ -34,6 +34,7 @@ struct Group {
 constexpr Group kGroups[] = {
     {"startup", benchStartup}, {"idle", benchIdle}, {"memory", benchMemory},
     {"frames", benchFrames},   {"store", benchStore}, {"sound", benchSound},
+    {"report", benchReport},
 };
 
 }
