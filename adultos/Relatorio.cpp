@@ -90,14 +90,6 @@ QLocale localeDe(const QString &idioma)
     return QLocale(QLocale::English, QLocale::UnitedKingdom);
 }
 
-// A game's star gauge as a number of stars: "3½", "½", "5".
-QString estrelasEmNumero(int meias)
-{
-    meias = std::clamp(meias, 0, 10);
-    const QString meia = meias % 2 ? QStringLiteral("½") : QString();
-    return meias < 2 && !meia.isEmpty() ? meia : QString::number(meias / 2) + meia;
-}
-
 QFont letra(qreal pontos, bool negrito = false)
 {
     QFont f(appFontFamily());
@@ -264,7 +256,7 @@ void linhaDeJogo(Folha &f, const Niveis &niveis, qreal topo, const QString &nome
     const qreal meio = topo + 38;
     const qreal depois = estrelas(f, QPointF(8, meio), 10, jogo.meiasEstrelas);
     escreve(p, QRectF(depois + 5, meio - 8, kLargJogo - depois - 11, 16),
-            QStringLiteral("%1 / 5 %2").arg(estrelasEmNumero(jogo.meiasEstrelas), texto(Texto::Estrelas)), letra(8.5),
+            QStringLiteral("%1 / 5 %2").arg(estrelasEscritas(jogo.meiasEstrelas), texto(Texto::Estrelas)), letra(8.5),
             Paleta::azulEscuro, Qt::AlignLeft | Qt::AlignVCenter);
     for (int n = 0; n < std::min<qsizetype>(jogo.pontos.size(), kMaisNiveis); ++n)
         celulaDeNivel(f, niveis.celula(n, topo, kAltLinha), jogo.pontos[n], jogo.abertos.value(n));
@@ -348,7 +340,7 @@ void linhaDaTurma(QPainter &p, const QRectF &a, qreal topo, const Crianca &c)
         const int meias = c.jogos[size_t(j)].meiasEstrelas;
         const QRectF r(kLargNome + passo * j, topo, passo - 3, kAltLinhaTurma);
         caixa(p, r, tom(meias), 6, Paleta::ceu);
-        escreve(p, r, estrelasEmNumero(meias), letra(9.5, true), Paleta::azulEscuro, Qt::AlignCenter);
+        escreve(p, r, estrelasEscritas(meias), letra(9.5, true), Paleta::azulEscuro, Qt::AlignCenter);
     }
 }
 

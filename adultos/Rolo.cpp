@@ -1,6 +1,7 @@
 #include "adultos/Rolo.h"
 
 #include "platform/Button.h"
+#include "platform/Dedo.h"
 #include "platform/Services.h"
 #include "shell/UsersMenu.h"
 
@@ -83,20 +84,7 @@ void Rolo::arruma()
 bool Rolo::sceneEventFilter(QGraphicsItem *, QEvent *event)
 {
     // A row's button keeps its own press; the column only watches the finger.
-    const auto ev = [event] { return static_cast<QGraphicsSceneMouseEvent *>(event); };
-    switch (event->type()) {
-    case QEvent::GraphicsSceneMousePress:
-        carrega(ev()->scenePos());
-        break;
-    case QEvent::GraphicsSceneMouseMove:
-        arrasta(ev()->scenePos());
-        break;
-    case QEvent::GraphicsSceneMouseRelease:
-        larga();
-        break;
-    default:
-        break;
-    }
+    Dedo::observa(event, [this](QPointF p) { carrega(p); }, [this](QPointF p) { arrasta(p); }, [this] { larga(); });
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/UsersMenu.h"
 
+#include "platform/Dedo.h"
 #include "platform/Services.h"
 #include "shell/Main.h"
 #include "shell/UserItem.h"
@@ -140,20 +141,7 @@ void UsersMenu::apagaJogador(int userK)
 bool UsersMenu::sceneEventFilter(QGraphicsItem *, QEvent *event)
 {
     // The cards' buttons keep their own presses; the carousel only watches the finger.
-    const auto posicao = [event] { return static_cast<QGraphicsSceneMouseEvent *>(event)->scenePos(); };
-    switch (event->type()) {
-    case QEvent::GraphicsSceneMousePress:
-        carrega(posicao());
-        break;
-    case QEvent::GraphicsSceneMouseMove:
-        arrasta(posicao());
-        break;
-    case QEvent::GraphicsSceneMouseRelease:
-        larga();
-        break;
-    default:
-        break;
-    }
+    Dedo::observa(event, [this](QPointF p) { carrega(p); }, [this](QPointF p) { arrasta(p); }, [this] { larga(); });
     return false;
 }
 
