@@ -57,8 +57,10 @@ void Cantinho::entraTurma()
 {
     novoConteudo();
     Main::mainMovie->BarraCima->configTopBar(texto(Texto::Titulo), texto(Texto::Turma), {true, false, false});
-    m_turma = turma(Main::listaUsers, niveisAbertosRegistados());
-    tabela = new TabelaDaTurma(m_turma, [this](int i) {
+    m_abertos = niveisAbertosRegistados();
+    // A child's record is read as its row comes into sight: a thousand players open at once.
+    const auto crianca = [this](int i) { return le(Main::listaUsers.at(size_t(i) + 1), m_abertos); };
+    tabela = new TabelaDaTurma(int(Main::listaUsers.size()) - 1, crianca, [this](int i) {
         m_crianca = i;
         m_topoDaTabela = tabela->rolo->topo();
         Main::caminho.push_back({this, QStringLiteral("crianca")});
@@ -76,7 +78,7 @@ void Cantinho::entraTurma()
 void Cantinho::entraCrianca()
 {
     novoConteudo();
-    const Crianca &c = m_turma.at(m_crianca);
+    const Crianca c = le(Main::listaUsers.at(size_t(m_crianca) + 1), m_abertos);
     Main::mainMovie->BarraCima->configTopBar(texto(Texto::Titulo), c.nome, {true, false, false});
     grelha = new GrelhaDaCrianca(c, m_conteudo);
 }
@@ -85,7 +87,7 @@ void Cantinho::escreveRelatorio()
 {
     Sons::somClique.play();
     const QString pasta = pastaDosRelatorios.isEmpty() ? adultos::pastaDosRelatorios() : pastaDosRelatorios;
-    const Relatorio r = adultos::escreveRelatorio(m_turma, pasta, QDate::currentDate());
+    const Relatorio r = adultos::escreveRelatorio(turma(Main::listaUsers, m_abertos), pasta, QDate::currentDate());
     if (r.escrito())
         Aviso::mostra(texto(Texto::Guardado), QDir::toNativeSeparators(r.caminho));
     else

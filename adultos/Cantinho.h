@@ -37,7 +37,7 @@ private:
     void escreveRelatorio();
 
     QGraphicsObject *m_conteudo = nullptr;
-    QList<Crianca> m_turma;
+    NiveisAbertos m_abertos{};
     int m_crianca = 0;
     qreal m_topoDaTabela = 0; // the class table's scroll, kept while a child's medals are shown
 };

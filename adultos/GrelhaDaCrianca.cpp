@@ -103,7 +103,6 @@ GrelhaDaCrianca::GrelhaDaCrianca(const Crianca &crianca, QGraphicsItem *parent) 
         gauge->setPos((42 + kXDosNiveis - kCelula / 2) / 2, 42);
         estrelas << gauge;
         medalhas << new MedalhasDoJogo(jogo, linha);
-        linha->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     }
 }
 

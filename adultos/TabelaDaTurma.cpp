@@ -11,7 +11,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 
 namespace adultos {
 
@@ -21,6 +20,7 @@ constexpr qreal kLargura = 460;
 constexpr qreal kXDasColunas = 185; // the first game's column, from the row's left edge
 constexpr qreal kColuna = 28.5;
 constexpr qreal kLadoDoIcone = 26;
+constexpr qreal kLadoDaEstrela = 18;
 const QRectF kJanela(10, 182, kLargura, 540);
 
 Button *botaoRedondo(const QString &id, Texto nome, QPointF onde, QGraphicsItem *pai)
@@ -51,17 +51,28 @@ void EstrelasDaTurma::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidg
     f.setBold(true);
     p->setFont(f);
     p->setPen(Paleta::azulEscuro);
-    QSvgRenderer *estrelas = Art::renderer(QStringLiteral("estrelas"));
+    const QString art = QStringLiteral("estrelas");
+    const QString cheia = QStringLiteral("estrela_cheia");
+    const QString vazia = QStringLiteral("estrela_vazia");
+    const QRectF desenho = Art::bounds(art, cheia);
+    const qreal escala = kLadoDaEstrela / std::max(desenho.width(), desenho.height());
     for (int j = 0; j < m_meias.size(); ++j) {
         const qreal x = kXDasColunas + j * kColuna;
-        estrelas->render(p, m_meias[j] > 0 ? QStringLiteral("estrela_cheia") : QStringLiteral("estrela_vazia"), QRectF(x - 9, 6, 18, 18));
+        p->save();
+        p->translate(QPointF(x, 6 + kLadoDaEstrela / 2) - desenho.center() * escala);
+        p->scale(escala, escala);
+        if (m_meias[j] > 0)
+            Art::paint(p, art, cheia, desenho, m_cheia);
+        else
+            Art::paint(p, art, vazia, Art::bounds(art, vazia), m_vazia);
+        p->restore();
         p->drawText(QRectF(x - kColuna / 2, 26, kColuna, 22), Qt::AlignCenter, estrelasEscritas(m_meias[j]));
     }
 }
 
-TabelaDaTurma::TabelaDaTurma(QList<Crianca> turma, std::function<void(int)> abre, QGraphicsItem *parent)
+TabelaDaTurma::TabelaDaTurma(int n, std::function<Crianca(int)> crianca, std::function<void(int)> abre, QGraphicsItem *parent)
     : Clip(parent), subir(botaoRedondo(QStringLiteral("subirBut"), Texto::Subir, {70, 752}, this)),
-      descer(botaoRedondo(QStringLiteral("descerBut"), Texto::Descer, {410, 752}, this)), m_turma(std::move(turma)),
+      descer(botaoRedondo(QStringLiteral("descerBut"), Texto::Descer, {410, 752}, this)), m_crianca(std::move(crianca)),
       m_abre(std::move(abre))
 {
     setAcceptedMouseButtons(Qt::NoButton);
@@ -77,13 +88,12 @@ TabelaDaTurma::TabelaDaTurma(QList<Crianca> turma, std::function<void(int)> abre
         icone->setScale(kLadoDoIcone / std::max(r.width(), r.height()));
         icone->setPos(QPointF(kJanela.left() + kXDasColunas + j * kColuna, kJanela.top() - 20) - r.center() * icone->scale());
     }
-    if (m_turma.isEmpty()) {
+    if (n == 0) {
         auto *vazia = new TextField(22, Paleta::azulEscuro, this);
         vazia->setPlainText(texto(Texto::SemJogadores));
         vazia->setAnchor(TextField::Anchor::Centre, kJanela.center());
     } else {
-        rolo = new Rolo(kJanela, kAlturaDaLinha, int(m_turma.size()), [this](int i, QGraphicsItem *pai) { return fazLinha(i, pai); },
-                        this);
+        rolo = new Rolo(kJanela, kAlturaDaLinha, n, [this](int i, QGraphicsItem *pai) { return fazLinha(i, pai); }, this);
     }
     subir->accao = [this] {
         Sons::somClique.play();
@@ -103,7 +113,7 @@ Button *TabelaDaTurma::linha(int crianca) const { return rolo ? static_cast<Butt
 // A row: its background, the child's picture and name, the stars; the whole row is the button.
 QGraphicsItem *TabelaDaTurma::fazLinha(int i, QGraphicsItem *pai)
 {
-    const Crianca &c = m_turma[i];
+    const Crianca c = m_crianca(i);
     auto *b = new Button(pai);
     b->setHitArea(QRectF(0, 0, kLargura, kAlturaDaLinha - 2));
     b->nome = c.nome;
@@ -127,7 +137,6 @@ QGraphicsItem *TabelaDaTurma::fazLinha(int i, QGraphicsItem *pai)
     lugar.addRect(QRectF(50, 2, kXDasColunas - kColuna / 2 - 54, kAlturaDaLinha - 6));
     nome->fitInside(lugar, 13, 11);
     new EstrelasDaTurma(c, b);
-    b->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     return b;
 }
 

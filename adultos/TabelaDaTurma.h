@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adultos/Progresso.h"
+#include "platform/Art.h"
 #include "platform/Clip.h"
 
 #include <functional>
@@ -23,16 +24,21 @@ public:
 
 private:
     QList<int> m_meias;
+    // The two star pictures, rendered once and shared by every row.
+    Art::Picture m_cheia;
+    Art::Picture m_vazia;
 };
 
 // The class at a glance: one row per child, one column per game with the game's stars; a row
-// opens that child's medals. Rows are made as they scroll into sight.
+// opens that child's medals. Rows are made, and their children read, as they scroll into sight.
 class TabelaDaTurma : public Clip {
     Q_OBJECT
 public:
     static constexpr qreal kAlturaDaLinha = 54;
 
-    TabelaDaTurma(QList<Crianca> turma, std::function<void(int crianca)> abre, QGraphicsItem *parent = nullptr);
+    // `crianca` reads child i of the `n`.
+    TabelaDaTurma(int n, std::function<Crianca(int i)> crianca, std::function<void(int i)> abre,
+                  QGraphicsItem *parent = nullptr);
 
     Rolo *rolo = nullptr; // none for a class without children
     Button *subir;
@@ -44,7 +50,7 @@ private:
     QGraphicsItem *fazLinha(int i, QGraphicsItem *pai);
     void acertaSetas();
 
-    QList<Crianca> m_turma;
+    std::function<Crianca(int)> m_crianca;
     std::function<void(int)> m_abre;
 };
 

@@ -1,5 +1,10 @@
 #include "bench/Benches.h"
 
+#include "adultos/Cantinho.h"
+#include "adultos/TabelaDaTurma.h"
+#include "shell/Main.h"
+#include "support/TestEnv.h"
+
 #include "arithmetic/ilustracoes/Ilustracao.h"
 #include "arithmetic/JogoAritmetico.h"
 #include "bench/ClockedApp.h"
@@ -105,6 +110,40 @@ Figure swipe(const QString &what, Stage &stage, Camera &camera)
     }
     send(QEvent::MouseButtonRelease, finger);
     return f;
+}
+
+// The grown-ups' corner's class table, as its gate opens: the table made (every child's stars
+// read) and its first frame painted; then frames while a finger drags its column.
+void classTable(const Bench &b, ClockedApp &c, Camera &camera)
+{
+    Main &main = *c.app.main;
+    Figure opening{QStringLiteral("grown-ups' corner, class table of %1 players, made and first painted").arg(Main::listaUsers.size() - 1),
+                   QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
+    adultos::Cantinho *cantinho = nullptr;
+    for (int i = 0; i < kStillFrames; ++i) {
+        Main::caminho = {Main::caminho.front(), {&main, QStringLiteral("Adultos")}};
+        main.gotoAndStop(QStringLiteral("Adultos"));
+        cantinho = procura<adultos::Cantinho>(&main);
+        const double before = processCpuMs();
+        cantinho->gotoAndStop(QStringLiteral("turma")); // what the gate does once it is passed
+        opening.samples.push_back(processCpuMs() - before + camera.frame());
+    }
+    b.report.add(opening);
+    c.rota.espera(Rota::kAssenta);
+    Figure drag{QStringLiteral("grown-ups' corner, class table of %1 players, its column following a finger").arg(Main::listaUsers.size() - 1),
+                QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
+    QPointF finger = Toque::centre(cantinho->tabela->linha(8));
+    dedo(c.app.stage, QEvent::MouseButtonPress, finger);
+    for (int i = 0; i < 30; ++i) {
+        finger.ry() -= 12;
+        c.rota.espera(Scheduler::kFrameMs);
+        dedo(c.app.stage, QEvent::MouseMove, finger);
+        drag.samples.push_back(camera.frame());
+    }
+    dedo(c.app.stage, QEvent::MouseButtonRelease, finger);
+    b.report.add(drag);
+    Main::caminho = {Main::caminho.front()};
+    main.gotoAndStop(QStringLiteral("Home"));
 }
 
 // Frame after frame of falling confetti, each painted whole, until the showers are over:
@@ -337,6 +376,7 @@ void benchFrames(const Bench &b)
         crowded.toHome();
         b.report.add(still(QStringLiteral("home screen, 1000 players"), camera));
         b.report.add(swipe(QStringLiteral("home screen, 1000 players, the strip following a swipe"), crowded.app.stage, camera));
+        classTable(b, crowded, camera);
     }
     ClockedApp c(sound);
     Camera camera(c.app.stage);
