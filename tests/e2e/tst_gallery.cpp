@@ -34,7 +34,8 @@ private Q_SLOTS:
                                  "Soma-help.png", "Subt-boards.png", "Mult-help.png",
                                  "Div-boards.png", "Div-remainder.png", "Div-choice-window.png", "Div-boards-removed.png",
                                  "MaiorMenorIgual-level-1.png", "MaiorMenorIgual-signs.png", "MaiorMenorIgual-wrong.png",
-                                 "MaiorMenorIgual-measures.png", "help-window.png"})
+                                 "MaiorMenorIgual-measures.png", "help-window.png", "options-menu-grown-ups.png",
+                                 "grown-ups-gate.png", "grown-ups-gate-number.png", "grown-ups-class.png", "grown-ups-child.png"})
             QVERIFY2(shots.contains(QLatin1String(name)), name);
         // Every game registered brings shots of its own.
         QVERIFY(registaJogos().isEmpty());
