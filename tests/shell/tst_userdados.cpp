@@ -50,6 +50,33 @@ private Q_SLOTS:
         QCOMPARE(b.simetrias.list()->at(1).toInt(), 4);
     }
 
+    // A name from the file shows only what a child could type, whatever its code units.
+    void aNameFromTheFileShowsAsTyped_data()
+    {
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QString>("mostrado");
+        const QChar alto(0xD800), baixo(0xDC00), troca(QChar::ReplacementCharacter);
+        QTest::newRow("a lone high surrogate before a control") << QStringLiteral("Ana") + alto + QChar(0x0001)
+                                                                << QStringLiteral("Ana") + troca;
+        QTest::newRow("a lone high surrogate before a line break") << QString(alto) + QStringLiteral("\nRui")
+                                                                   << QString(troca) + QStringLiteral("Rui");
+        QTest::newRow("a lone low surrogate") << QStringLiteral("a") + baixo + QStringLiteral("b")
+                                              << QStringLiteral("a") + troca + QStringLiteral("b");
+        QTest::newRow("lone surrogates count one each") << (QString(alto) + QLatin1Char('x')).repeated(15)
+                                                        << (QString(troca) + QLatin1Char('x')).repeated(10);
+        QTest::newRow("a pair stays whole") << QString(19, QLatin1Char('a')) + QStringLiteral("\U0001F600")
+                                            << QString(19, QLatin1Char('a')) + QStringLiteral("\U0001F600");
+    }
+    void aNameFromTheFileShowsAsTyped()
+    {
+        QFETCH(QString, guardado);
+        QFETCH(QString, mostrado);
+        QCOMPARE(UserDados::nomeMostrado(guardado), mostrado);
+        const UserDados user(guardado, QStringLiteral("1"));
+        QCOMPARE(user.nome, mostrado);
+        QCOMPARE(user.getLista()->at(0).toText(), guardado);
+    }
+
     void repairMendsFieldByField_data()
     {
         QTest::addColumn<QByteArray>("record");
