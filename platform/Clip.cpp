@@ -74,8 +74,11 @@ void Clip::gotoAndPlay(int frame)
 
 void Clip::play()
 {
-    if (!m_tick)
-        m_tick = Services::scheduler().onFrame([this](int) { tick(); });
+    if (m_tick)
+        return;
+    // Half a frame in hand, so that ticks a little early or late still move one frame each.
+    m_carriedMs = Scheduler::kFrameMs / 2;
+    m_tick = Services::scheduler().onFrame([this](int dtMs) { tick(dtMs); });
 }
 
 void Clip::stop()
@@ -86,7 +89,16 @@ void Clip::stop()
     }
 }
 
-void Clip::tick() { enterFrame(m_frame >= m_frameCount ? 1 : m_frame + 1); }
+void Clip::tick(int dtMs)
+{
+    m_carriedMs += dtMs;
+    const int due = m_carriedMs / Scheduler::kFrameMs;
+    m_carriedMs %= Scheduler::kFrameMs;
+    // An entry action that stops the clip, or stops and plays it afresh, ends this catching up.
+    const Scheduler::Id playing = m_tick;
+    for (int i = 0; i < due && m_tick == playing; ++i)
+        enterFrame(m_frame >= m_frameCount ? 1 : m_frame + 1);
+}
 
 void Clip::enterFrame(int frame)
 {

@@ -11,9 +11,10 @@
 
 // A piece with a timeline: numbered frames from 1, named labels, entry actions that run
 // whenever a frame is entered, and an optional look per frame (an element of an SVG file).
-// Playing advances one frame per tick of the scheduler's 30-per-second frame clock and
-// loops at the end, unless an entry action stops it. Screens are clips too: entering a
-// screen state runs its entry actions.
+// Playing advances 30 frames a second by the scheduler's frame clock and loops at the end,
+// unless an entry action stops it. It keeps to the clock: a late tick moves it on by every
+// frame due since the tick before, each entered in turn with its actions, and only the last
+// is shown. Screens are clips too: entering a screen state runs its entry actions.
 class Clip : public QGraphicsObject {
     Q_OBJECT
 public:
@@ -63,7 +64,7 @@ protected:
     virtual void enterFrame(int frame);
 
 private:
-    void tick();
+    void tick(int dtMs);
     void updateLook();
 
     int m_frameCount = 1;
@@ -76,6 +77,7 @@ private:
     Art::Picture m_picture;
     bool m_moving = false;
     Scheduler::Id m_tick = 0;
+    int m_carriedMs = 0; // the time since the frame last entered by playing
 };
 
 // Names a piece so that its parent can find it.

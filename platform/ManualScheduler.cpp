@@ -18,7 +18,7 @@ Scheduler::Id ManualScheduler::every(int intervalMs, int times, std::function<vo
 
 Scheduler::Id ManualScheduler::onFrame(std::function<void(int dtMs)> fn)
 {
-    return add({m_now + kFrameMs, kFrameMs, 0, {}, std::move(fn)});
+    return add({m_now + kFrameMs, kFrameMs, 0, {}, std::move(fn), m_now});
 }
 
 void ManualScheduler::cancel(Id id) { m_entries.erase(id); }
@@ -33,25 +33,34 @@ bool ManualScheduler::frameTicking() const
     return false;
 }
 
-void ManualScheduler::advance(qint64 ms)
+void ManualScheduler::tickFrame(Entry &e)
+{
+    const int dt = frameDt(m_now - e.lastFrame);
+    e.lastFrame = m_now;
+    e.due = m_now + e.interval;
+    // Copied: the callback may cancel its own entry while running.
+    auto fn = e.frameFn;
+    fn(dt);
+}
+
+void ManualScheduler::run(qint64 ms, bool oneFrame)
 {
     const qint64 end = m_now + qMax<qint64>(0, ms);
+    // One frame ticks once, at its end, however long it took, for whatever was ticking before.
+    const auto dueOf = [oneFrame, end](const Entry &e) { return oneFrame && e.frameFn && e.lastFrame < end ? end : e.due; };
     for (;;) {
         // The earliest due entry; among equals the one set first (lowest id).
         auto next = m_entries.end();
         for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
-            if (it->second.due <= end && (next == m_entries.end() || it->second.due < next->second.due))
+            if (dueOf(it->second) <= end && (next == m_entries.end() || dueOf(it->second) < dueOf(next->second)))
                 next = it;
         if (next == m_entries.end())
             break;
         Entry &e = next->second;
-        m_now = qMax(m_now, e.due);
+        m_now = qMax(m_now, dueOf(e));
         const bool last = e.remaining == 1;
-        // Copy the callback: it may cancel its own entry while running.
         if (e.frameFn) {
-            auto fn = e.frameFn;
-            e.due += qMax(1, e.interval);
-            fn(e.interval);
+            tickFrame(e);
         } else {
             auto fn = e.fn;
             if (last)

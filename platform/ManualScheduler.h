@@ -15,7 +15,10 @@ public:
 
     // Fires everything due up to now + ms in time order (ties in the order they were set),
     // including what the callbacks schedule meanwhile.
-    void advance(qint64 ms);
+    void advance(qint64 ms) { run(ms, false); }
+    // As advance, but as if one frame took all of ms, as a busy or hurried machine has them: the
+    // frame ticks once, at its end, with dtMs the time since the tick before. Timers keep their times.
+    void advanceInOneFrame(qint64 ms) { run(ms, true); }
     int pendingCount() const { return int(m_entries.size()); }
     bool frameTicking() const;
 
@@ -26,8 +29,11 @@ private:
         int remaining = 0; // 0 = until cancelled
         std::function<void()> fn;
         std::function<void(int)> frameFn;
+        qint64 lastFrame = 0; // when a frame entry last ticked, or was set
     };
     Id add(Entry entry);
+    void run(qint64 ms, bool oneFrame);
+    void tickFrame(Entry &e);
     std::map<Id, Entry> m_entries;
     Id m_next = 1;
     qint64 m_now = 0;

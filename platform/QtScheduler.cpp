@@ -56,7 +56,7 @@ Scheduler::Id QtScheduler::onFrame(std::function<void(int dtMs)> fn)
 void QtScheduler::tickFrames()
 {
     const qint64 t = now();
-    const int dt = int(t - m_lastFrame);
+    const int dt = frameDt(t - m_lastFrame);
     m_lastFrame = t;
     // Callbacks may subscribe or cancel while we walk, so walk over a snapshot of the ids.
     std::vector<Id> ids;

@@ -73,6 +73,53 @@ private Q_SLOTS:
         QVERIFY(!s.frameTicking());
         QCOMPARE(s.pendingCount(), 0);
     }
+
+    // A frame delivers one tick that says how long it took, a slow one as late as it was, and
+    // the ticks after it come on time from there; a tick later than the longest frame counts as that.
+    void aFrameIsOneTickOfItsLength_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<int>("dt");
+        QTest::newRow("a little early") << 30 << 30;
+        QTest::newRow("on time") << Scheduler::kFrameMs << Scheduler::kFrameMs;
+        QTest::newRow("80 ms") << 80 << 80;
+        QTest::newRow("three frames and a bit") << 100 << 100;
+        QTest::newRow("the device asleep") << 60000 << int(Scheduler::kLongestFrameMs);
+    }
+
+    void aFrameIsOneTickOfItsLength()
+    {
+        QFETCH(int, ms);
+        QFETCH(int, dt);
+        ManualScheduler s;
+        s.advance(5);
+        QList<int> dts;
+        QList<qint64> at;
+        s.onFrame([&](int d) {
+            dts << d;
+            at << s.now();
+        });
+        s.advanceInOneFrame(ms);
+        QCOMPARE(dts, QList<int>{dt});
+        QCOMPARE(at, QList<qint64>{5 + ms});
+        s.advance(2 * Scheduler::kFrameMs);
+        QCOMPARE(dts, (QList<int>{dt, Scheduler::kFrameMs, Scheduler::kFrameMs}));
+        QCOMPARE(at, (QList<qint64>{5 + ms, 5 + ms + Scheduler::kFrameMs, 5 + ms + 2 * Scheduler::kFrameMs}));
+    }
+
+    void timersKeepTheirTimesThroughALongFrame()
+    {
+        ManualScheduler s;
+        QStringList log;
+        s.onFrame([&](int dt) { log << QStringLiteral("frame %1 at %2").arg(dt).arg(s.now()); });
+        s.after(50, [&] {
+            log << QStringLiteral("timer at %1").arg(s.now());
+            s.onFrame([&](int dt) { log << QStringLiteral("new frame %1 at %2").arg(dt).arg(s.now()); });
+        });
+        s.advanceInOneFrame(100);
+        QCOMPARE(log, (QStringList{QStringLiteral("timer at 50"), QStringLiteral("frame 100 at 100"),
+                                   QStringLiteral("new frame 50 at 100")}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestScheduler)
