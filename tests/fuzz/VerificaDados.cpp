@@ -114,7 +114,7 @@ QString verificaJogador(const UserDados &user, const Lista &registo)
     for (int i = 2; i < UserDados::kCampos; ++i) {
         if (i - 2 < UserDados::kJogos)
             if (const QString falha = verificaNotas(user, i - 2); !falha.isEmpty())
-                return QStringLiteral("%1 in game %2").arg(falha).arg(i - 2);
+                return QStringLiteral("%1 in game %2").arg(falha, QString::number(i - 2));
         const Valor achado = size_t(i) < registo.size() ? registo[size_t(i)] : Valor();
         if (const QString falha = verificaCampo(achado, (*agora)[size_t(i)], i); !falha.isEmpty())
             return QStringLiteral("field %1 %2").arg(i).arg(falha);
@@ -170,7 +170,7 @@ QString verificaDefinicoes(const Store &loja)
         return QStringLiteral("the language %1 was loaded as %2").arg(idioma.textForm(), Main::idioma);
     const Valor som = loja.value(kSom);
     if (Main::som != (som.isBool() ? som.toBool() : kSomInicial))
-        return QStringLiteral("the music %1 was loaded as %2").arg(som.textForm()).arg(Main::som);
+        return QStringLiteral("the music %1 was loaded as %2").arg(som.textForm(), Valor(Main::som).textForm());
     return {};
 }
 
