@@ -30,8 +30,13 @@ double overThreads(qint64 pid, const QString &file, Read read)
 
 AppProcess::AppProcess(const QString &app, const QStringList &arguments)
 {
+    // The platform's own screen is 800 × 800; on this one the first window opens at 960 × 1600,
+    // below the room the app leaves for a title bar.
+    m_screen.open();
+    m_screen.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 960, "height": 1648, "logicalDpi": 96, "dpr": 1}]})");
+    m_screen.flush();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + m_screen.fileName());
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("numbix.main.debug=true"));
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -61,7 +66,7 @@ double AppProcess::waitFor(const QString &text, int timeoutMs)
             const QByteArray line = m_pending.left(end);
             m_pending.remove(0, end + 1);
             if (line.contains(wanted)) {
-                const double arrived = double(m_clock.nsecsElapsed()) / 1e6;
+                const double arrived = elapsed();
                 const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d+(\\.\\d+)?)")).match(QString::fromUtf8(line));
                 m_number = m.hasMatch() ? m.captured(1).toDouble() : -1;
                 return arrived;

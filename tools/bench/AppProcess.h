@@ -3,9 +3,10 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryFile>
 
-// The real app as a process on the offscreen platform, with its start-up log on, ended by
-// SIGTERM as a desktop session ends it.
+// The real app as a process on the offscreen platform, its window 960 × 1600 as in the frame
+// figures, with its start-up log on, ended by SIGTERM as a desktop session ends it.
 class AppProcess {
 public:
     AppProcess(const QString &app, const QStringList &arguments);
@@ -22,8 +23,11 @@ public:
     qint64 wakeUps() const;
     // Lets time pass while the log keeps being read, so that the app never blocks on it.
     void idle(int ms);
+    // Milliseconds since the process started.
+    double elapsed() const { return double(m_clock.nsecsElapsed()) / 1e6; }
 
 private:
+    QTemporaryFile m_screen;
     QProcess m_process;
     QElapsedTimer m_clock;
     QByteArray m_pending;

@@ -26,10 +26,11 @@ QString ClockedApp::prepare(Sound &sound, int players)
     return dir.path();
 }
 
-void ClockedApp::playLevel(JogoBase *jogo, int level) const
+bool ClockedApp::playLevel(JogoBase *jogo, int level) const
 {
-    rota.escolheNivel(jogo, level);
+    const bool shown = rota.escolheNivel(jogo, level);
     rota.espera(1500);
+    return shown;
 }
 
 int placeOf(const QString &name)

@@ -20,8 +20,9 @@ struct ClockedApp {
 
     // The maker's logo and the transition, through to the home screen.
     void toHome() const { rota.espera(3500); }
-    // Touches the tile of `level` on the level chooser of `jogo` and lets the level settle.
-    void playLevel(JogoBase *jogo, int level) const;
+    // Touches the tile of `level` on the level chooser of `jogo` and lets the level settle; false
+    // when no chooser shows that tile.
+    bool playLevel(JogoBase *jogo, int level) const;
 
     ManualScheduler clock;
     Random random{1};

@@ -36,6 +36,7 @@
 #include "platform/Button.h"
 #include "platform/Procura.h"
 #include "platform/RecordingSound.h"
+#include "shell/LumeraMovie.h"
 
 #include <QApplication>
 #include <QImage>
@@ -46,6 +47,7 @@ using namespace arithmetic;
 namespace {
 
 constexpr double kFrameBudgetMs = 16;
+constexpr double kFrameBudget = timesRef(kFrameBudgetMs);
 constexpr int kStillFrames = 20;
 
 // Paints the whole window into an image of its size, the way the view paints a frame, and
@@ -78,7 +80,7 @@ JogoBase *playFirstLevel(ClockedApp &c, const QString &name)
 // A screen where nothing moves: the same picture painted again and again.
 Figure still(const QString &what, Camera &camera)
 {
-    Figure f{what, QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
+    Figure f{what, QStringLiteral("CPU ms"), {}, kFrameBudget, {}};
     const double first = camera.frame();
     for (int i = 0; i < kStillFrames; ++i)
         f.samples.push_back(camera.frame());
@@ -99,7 +101,7 @@ void dedo(Stage &stage, QEvent::Type type, QPointF at)
 // neighbour cards change size as they pass the centre.
 Figure swipe(const QString &what, Stage &stage, Camera &camera)
 {
-    Figure f{what, QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
+    Figure f{what, QStringLiteral("CPU ms"), {}, kFrameBudget, {}};
     const auto send = [&stage](QEvent::Type type, QPointF at) { dedo(stage, type, at); };
     QPointF finger(400, 430);
     send(QEvent::MouseButtonPress, finger);
@@ -118,7 +120,7 @@ void classTable(const Bench &b, ClockedApp &c, Camera &camera)
 {
     Main &main = *c.app.main;
     Figure opening{QStringLiteral("grown-ups' corner, class table of %1 players, made and first painted").arg(Main::listaUsers.size() - 1),
-                   QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
+                   QStringLiteral("CPU ms"), {}, kFrameBudget, {}};
     adultos::Cantinho *cantinho = nullptr;
     for (int i = 0; i < kStillFrames; ++i) {
         Main::caminho = {Main::caminho.front(), {&main, QStringLiteral("Adultos")}};
@@ -131,7 +133,7 @@ void classTable(const Bench &b, ClockedApp &c, Camera &camera)
     b.report.add(opening);
     c.rota.espera(Rota::kAssenta);
     Figure drag{QStringLiteral("grown-ups' corner, class table of %1 players, its column following a finger").arg(Main::listaUsers.size() - 1),
-                QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
+                QStringLiteral("CPU ms"), {}, kFrameBudget, {}};
     QPointF finger = Toque::centre(cantinho->tabela->linha(8));
     dedo(c.app.stage, QEvent::MouseButtonPress, finger);
     for (int i = 0; i < 30; ++i) {
@@ -150,7 +152,7 @@ void classTable(const Bench &b, ClockedApp &c, Camera &camera)
 // the frames during which at least `atLeast` pieces were in flight.
 Figure shower(const QString &what, ClockedApp &c, Camera &camera, const QList<CelebracaoMovie *> &showers, int atLeast)
 {
-    Figure f{what, QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
+    Figure f{what, QStringLiteral("CPU ms"), {}, kFrameBudget, {}};
     int peak = 0;
     for (int t = 0; t < 15000; t += Scheduler::kFrameMs) {
         c.rota.espera(Scheduler::kFrameMs);
@@ -218,7 +220,7 @@ void escolhas(const Bench &b, ClockedApp &c, Camera &camera)
     auto *jogo = static_cast<choices::QuantasEscolhas *>(c.rota.abre(1, placeOf(QStringLiteral("QuantasEscolhas"))));
     c.playLevel(jogo, 8);
     Figure fotos{QStringLiteral("choices game, the frame after a photo joins the album (23 photos)"), QStringLiteral("CPU ms"), {},
-                 kFrameBudgetMs, {}};
+                 kFrameBudget, {}};
     std::vector<double> tirar;
     camera.frame();
     for (int i = 0; i + 1 < jogo->listaFotosAll.size(); ++i) {
@@ -235,7 +237,7 @@ void escolhas(const Bench &b, ClockedApp &c, Camera &camera)
     b.report.add(fotos);
 
     Figure arrasto{QStringLiteral("choices game, a character dragged while the time bar ticks, 23 photos in the album"),
-                   QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
+                   QStringLiteral("CPU ms"), {}, kFrameBudget, {}};
     Stage &stage = c.app.stage;
     const choices::Boneco *boneco = jogo->bonecosPlace->toys.last();
     QPointF p = boneco->but->mapToScene(QPointF(0, 0));
@@ -274,7 +276,7 @@ void shop(const Bench &b, ClockedApp &c, Camera &camera)
     const ::money::MoneySource *carteira = jogo->movCompVend->carteira;
     const QList<::money::Nota *> &pilha = carteira->moneyMovs.back();
     QPointF finger = centre(pilha.back()->but);
-    Figure f{QStringLiteral("money game, a note dragged over the open wallet"), QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
+    Figure f{QStringLiteral("money game, a note dragged over the open wallet"), QStringLiteral("CPU ms"), {}, kFrameBudget, {}};
     dedo(stage, QEvent::MouseButtonPress, finger);
     for (int i = 0; i < 30; ++i) {
         finger += QPointF(-6, -7);
@@ -302,7 +304,7 @@ void bolas(const Bench &b, ClockedApp &c, Camera &camera)
     c.rota.espera(400);
     jogo->okButInst->click();
     Figure f{QStringLiteral("ball game, a run over the field, three lines of program"), QStringLiteral("CPU ms"), {},
-             kFrameBudgetMs, {}};
+             kFrameBudget, {}};
     for (int i = 0; i < 60 && jogo->cena->aCorrer(); ++i) {
         c.rota.espera(100);
         f.samples.push_back(camera.frame());
@@ -327,7 +329,7 @@ void tesouro(const Bench &b, ClockedApp &c, Camera &camera)
         janela->accao(jogo->distMin + 1);
     jogo->okButInst->click();
     Figure f{QStringLiteral("treasure hunt, the pirate walking to the treasure"), QStringLiteral("CPU ms"), {},
-             kFrameBudgetMs, {}};
+             kFrameBudget, {}};
     for (int i = 0; i < 60; ++i) {
         c.rota.espera(Scheduler::kFrameMs * 3);
         f.samples.push_back(camera.frame());
@@ -349,7 +351,7 @@ void fraccoes(const Bench &b, ClockedApp &c, Camera &camera)
     c.rota.espera(400);
     jogo->avancarBut->click();
     Figure f{QStringLiteral("chocolate fractions, a cake of 100 slices being cut and spread beside another"),
-             QStringLiteral("CPU ms"), {}, kFrameBudgetMs, {}};
+             QStringLiteral("CPU ms"), {}, kFrameBudget, {}};
     const auto aDesenhar = [jogo] {
         for (const fractions::Bolo *bolo : jogo->conta->lista)
             if (bolo->aTrabalhar())
@@ -366,10 +368,41 @@ void fraccoes(const Bench &b, ClockedApp &c, Camera &camera)
     b.report.add(f);
 }
 
+// The maker's logo as the app starts, from its first frame through the ticks that play it until
+// the home screen takes over, each tick's work and the frame after it: the CPU the logo costs.
+// Each of its frames has a frame's budget.
+void logo(const Bench &b, RecordingSound &sound)
+{
+    Figure whole{QStringLiteral("the whole logo, CPU: its first frame and %1 ticks, each painted").arg(LumeraMovie::kFrames - 1),
+                 QStringLiteral("CPU ms"), {}, timesRef(LumeraMovie::kFrames * kFrameBudgetMs), {}};
+    Figure frame{QStringLiteral("the logo, a tick and its frame"), QStringLiteral("CPU ms"), {}, kFrameBudget, {}};
+    std::vector<double> handOver;
+    int ticks = 0;
+    for (int run = 0; run < b.runs; ++run) {
+        ClockedApp c(sound);
+        Camera camera(c.app.stage);
+        double total = camera.frame();
+        for (ticks = 0; ticks < 2 * LumeraMovie::kFrames && c.app.main->LumeraMovieInst; ++ticks) {
+            const double before = processCpuMs();
+            c.rota.espera(Scheduler::kFrameMs);
+            const double cost = processCpuMs() - before + camera.frame();
+            total += cost;
+            (c.app.main->LumeraMovieInst ? frame.samples : handOver).push_back(cost);
+        }
+        whole.samples.push_back(total);
+    }
+    whole.note = QStringLiteral("%1 ticks; the last, which hands over to the home screen and makes it, %2 ms")
+                     .arg(ticks)
+                     .arg(median(handOver), 0, 'f', 1);
+    b.report.add(whole);
+    b.report.add(frame);
+}
+
 void benchFrames(const Bench &b)
 {
     b.report.group(QStringLiteral("Frame cost (one full frame at 960 × 1600)"));
     RecordingSound sound;
+    logo(b, sound);
     {
         ClockedApp crowded(sound, 1000);
         Camera camera(crowded.app.stage);

@@ -6,6 +6,7 @@
 #include "kit/Registo.h"
 #include "pieces/Sons.h"
 #include "platform/MixerSound.h"
+#include "shell/UserDados.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr double kLimitMiB = 90;
+constexpr double kLimitMiB = 90e6 / (1024 * 1024); // 90 MB
 
 void paint(ClockedApp &c) { c.app.stage.viewport()->repaint(); }
 
@@ -38,15 +39,18 @@ void printMemory(const char *where)
     std::fflush(stdout);
 }
 
-// Every level of a game, with a few frames each, then a result with its confetti.
-void visit(ClockedApp &c, JogoBase *jogo)
+// Every level of a game, with a few frames each, then a result with its confetti: the levels
+// played.
+int visit(ClockedApp &c, JogoBase *jogo)
 {
     for (int nivel = 1; nivel <= jogo->nNiveis(); ++nivel)
         jogo->guardaPontuacao(nivel, 4);
     jogo->gotoAndStop(QStringLiteral("inicio"));
     paint(c);
+    int played = 0;
     for (int nivel = 1; nivel <= jogo->nNiveis(); ++nivel) {
-        c.playLevel(jogo, nivel);
+        if (c.playLevel(jogo, nivel))
+            ++played;
         for (int frame = 0; frame < 3; ++frame) {
             c.rota.espera(500);
             paint(c);
@@ -60,6 +64,7 @@ void visit(ClockedApp &c, JogoBase *jogo)
         paint(c);
     }
     c.rota.atras();
+    return played;
 }
 
 }
@@ -73,6 +78,8 @@ int memoryWalk()
     letSoundWork(5000);
     paint(c);
     printMemory("home");
+    int games = 0;
+    int levels = 0;
     for (const ModuloDeJogo &modulo : Registo::modulos()) {
         c.rota.listaDeJogos(1);
         c.rota.espera(Rota::kAssenta);
@@ -80,14 +87,17 @@ int memoryWalk()
         // the sound thread take one tune down before the next is decoded.
         letSoundWork(300);
         paint(c);
-        if (JogoBase *j = c.rota.abreJogo(modulo.descritor.jogo))
-            visit(c, j);
+        if (JogoBase *j = c.rota.abreJogo(modulo.descritor.jogo)) {
+            ++games;
+            levels += visit(c, j);
+        }
     }
     c.rota.listaDeJogos(1);
     c.rota.espera(Rota::kAssenta);
     paint(c);
     letSoundWork(1000);
     printMemory("games");
+    std::printf("visited %d %d\n", games, levels);
     return 0;
 }
 
@@ -113,6 +123,11 @@ void benchMemory(const Bench &b)
                 games.samples.push_back(m.captured(2).toDouble());
                 resident.samples.push_back(m.captured(3).toDouble());
             }
+            if (m.captured(1) == QLatin1String("visited"))
+                games.note = QStringLiteral("%1 of the %2 games, %3 levels played; 90 MB")
+                                 .arg(m.captured(2))
+                                 .arg(UserDados::kJogos)
+                                 .arg(m.captured(3));
         }
     }
     for (Figure *f : {&home, &games, &resident})

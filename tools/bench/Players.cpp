@@ -4,6 +4,8 @@
 #include "platform/Store.h"
 #include "shell/Main.h"
 
+#include <QLocale>
+
 std::vector<UserDados> makePlayers(int count)
 {
     // Seeded, so that every run measures the same players.
@@ -21,6 +23,11 @@ std::vector<UserDados> makePlayers(int count)
         players.push_back(player);
     }
     return players;
+}
+
+QString playersText(int count)
+{
+    return count == 1 ? QStringLiteral("1 player") : QStringLiteral("%1 players").arg(QLocale(QLocale::English).toString(count));
 }
 
 void writePlayers(const QString &dir, int count, bool music)

@@ -9,6 +9,9 @@
 // every run.
 std::vector<UserDados> makePlayers(int count);
 
+// "1 player", "10,000 players".
+QString playersText(int count);
+
 // Writes DIR/NumbixData.json through Main::saveData, as the app itself saves it: the players of
 // makePlayers.
 void writePlayers(const QString &dir, int count, bool music = true);

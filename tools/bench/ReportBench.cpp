@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kCriancas = 30;
-constexpr double kLimiteMs = 1000;
+constexpr double kLimite = timesRef(1000);
 
 }
 
@@ -26,7 +26,7 @@ void benchReport(const Bench &b)
     const QList<adultos::Crianca> turma = adultos::turma(makePlayers(kCriancas), adultos::niveisAbertosRegistados());
     QTemporaryDir pasta;
     Figure report{QStringLiteral("the report of %1 children (a page each and the class summary)").arg(kCriancas),
-                  QStringLiteral("ms"), {}, kLimiteMs, {}};
+                  QStringLiteral("ms"), {}, kLimite, {}};
     for (int run = 0; run < b.runs; ++run) {
         QElapsedTimer clock;
         clock.start();

@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr double kHeardLimit = timesRef(40);
+
 // The mixer's own word on when each play was first heard, taken from its debug log.
 class HeardLog {
 public:
@@ -133,8 +135,8 @@ void benchSound(const Bench &b)
         sound.play(file, 1);
         log.next(file);
     }
-    Figure quiet{QStringLiteral("decoded effect, from silence"), QStringLiteral("ms"), {}, 40, {}};
-    Figure overMusic{QStringLiteral("decoded effect, over the music"), QStringLiteral("ms"), {}, 40, {}};
+    Figure quiet{QStringLiteral("decoded effect, from silence"), QStringLiteral("ms"), {}, kHeardLimit, {}};
+    Figure overMusic{QStringLiteral("decoded effect, over the music"), QStringLiteral("ms"), {}, kHeardLimit, {}};
     for (int run = 0; run < b.runs; ++run)
         for (const QString &file : effects) {
             sound.stopAll();

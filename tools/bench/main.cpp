@@ -9,6 +9,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -24,6 +25,11 @@ QString cpuModel()
             return QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
     return {};
 }
+
+// The runs of the reference workload that make each of its medians, at the start and at the end.
+constexpr int kReferenceRuns = 9;
+// The runs of it alone, of which the best is the machine in a quiet moment.
+constexpr int kQuietReferenceRuns = 200;
 
 struct Group {
     const char *name;
@@ -61,9 +67,18 @@ int main(int argc, char *argv[])
                       QStringLiteral("7")});
     parser.addOption({QStringLiteral("only"), QStringLiteral("Only these groups, comma-separated: %1.").arg(names.join(QStringLiteral(", "))),
                       QStringLiteral("GROUPS")});
+    parser.addOption({QStringLiteral("reference"),
+                      QStringLiteral("Only the reference workload, %1 times: its best is what the targets' ratios are derived from.")
+                          .arg(kQuietReferenceRuns)});
     parser.addOption({QStringLiteral("app"), QStringLiteral("The app to start for the start-up and idle figures."),
                       QStringLiteral("PATH"), QStringLiteral(NUMBIX_APP)});
     parser.process(app);
+    if (parser.isSet(QStringLiteral("reference"))) {
+        const std::vector<double> ms = referenceRuns(kQuietReferenceRuns);
+        std::printf("Reference workload: best %.2f CPU ms, median %.2f, worst %.2f (%d runs)\n", *std::min_element(ms.begin(), ms.end()),
+                    median(ms), *std::max_element(ms.begin(), ms.end()), kQuietReferenceRuns);
+        return 0;
+    }
 
     const QStringList chosen = parser.isSet(QStringLiteral("only"))
         ? parser.value(QStringLiteral("only")).split(QLatin1Char(','), Qt::SkipEmptyParts)
@@ -75,6 +90,8 @@ int main(int argc, char *argv[])
         }
 
     Report report;
+    const std::vector<double> referenceAtStart = referenceRuns(kReferenceRuns);
+    std::printf("reference workload: %.1f CPU ms\n", median(referenceAtStart));
     const Bench bench{report, qMax(1, parser.value(QStringLiteral("runs")).toInt()), parser.value(QStringLiteral("app"))};
     for (const Group &g : kGroups)
         if (chosen.contains(QLatin1String(g.name))) {
@@ -82,8 +99,13 @@ int main(int argc, char *argv[])
             std::fflush(stdout);
             g.run(bench);
         }
+    const std::vector<double> referenceAtEnd = referenceRuns(kReferenceRuns);
     std::printf("\nMachine: %s, %d cores; Qt %s; %s; offscreen platform.\n", qPrintable(cpuModel()), QThread::idealThreadCount(),
                 qVersion(), qPrintable(QSysInfo::prettyProductName()));
+    std::printf("Targets in ×ref: the targets in ms over %.2f ms, the reference workload at its best in a quiet moment where they "
+                "were set.\n",
+                kQuietReferenceMs);
+    report.setReference(referenceAtStart, referenceAtEnd);
     report.print();
     std::printf("\nTargets missed: %d\n", report.missed());
     return 0;
