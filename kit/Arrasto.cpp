@@ -3,6 +3,7 @@
 #include "platform/Button.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <utility>
 
 Arrasto::Arrasto(QGraphicsItem *peca, QGraphicsItem *pega, const QRectF &limites)
     : QGraphicsItem(peca), m_peca(peca), m_limites(limites)
@@ -67,17 +68,16 @@ void Arrasto::termina(QPointF scenePos, bool interrompido)
 bool Arrasto::sceneEventFilter(QGraphicsItem *, QEvent *event)
 {
     switch (event->type()) {
-    // A second tap soon after the first comes as a double click after its press: a piece already
-    // in the finger stays there, one that is not is picked up as a press picks it up.
+    // A second tap soon after the first comes as a double click after its press; a press can
+    // also come with the piece still in the finger, when the window never had the release
+    // (let go outside it). Either way the piece is picked up once and put down once: the game
+    // counts what it takes from where.
     case QEvent::GraphicsSceneMouseDoubleClick:
-        if (m_aArrastar)
-            return false;
-        [[fallthrough]];
     case QEvent::GraphicsSceneMousePress: {
         // The handle takes the press (and with it the finger); the piece follows from here on.
-        m_aArrastar = true;
+        const bool jaPegada = std::exchange(m_aArrastar, true);
         segue(static_cast<QGraphicsSceneMouseEvent *>(event)->scenePos());
-        if (pegou)
+        if (!jaPegada && pegou)
             pegou();
         return false;
     }

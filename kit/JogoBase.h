@@ -97,6 +97,10 @@ public:
     // The attempts of this level, numbered from 1; each is judged at most once.
     int tentativa() const { return m_tentativa; }
     QList<int> tentativasJulgadas() const { return m_julgadas; }
+    // What the game's own pieces must agree on at every moment (the money on the counter and
+    // what it is said to be worth, a program and its expansion), for the tests that play it at
+    // random: empty while it all holds, else what broke.
+    virtual QString invariante() const { return {}; }
     // OK is offered exactly when the answer is complete and the attempt still waits for judging.
     void permiteConfirmar(bool pronto);
     // OK, or the clock running out: the game judges its answer as it stands, through `confirma`.

@@ -2,6 +2,7 @@
 
 #include "balls/AjudaBolas.h"
 #include "balls/CampoDeBolas.h"
+#include "balls/ComandLines.h"
 #include "balls/PainelDeControlo.h"
 #include "balls/Registo.h"
 #include "pieces/Funcoes.h"
@@ -21,6 +22,21 @@ enum Texto { Instrucao = 6 };
 ApanhaBolas::ApanhaBolas(QGraphicsItem *parent) : JogoBase(balls::descritor(), parent)
 {
     setAjuda([this] { mostraAjuda(); });
+}
+
+QString ApanhaBolas::invariante() const
+{
+    if (!painel)
+        return {};
+    const Programa &p = painel->linhasDeComandos->programa();
+    const int n = p.nComandos();
+    if (n > Programa::kMaxComandos)
+        return QStringLiteral("a program of %1 commands, over the cap of %2").arg(n).arg(Programa::kMaxComandos);
+    if (n != p.flatList().size())
+        return QStringLiteral("a program counted as %1 commands expands to %2").arg(n).arg(p.flatList().size());
+    if (p.linhas().size() > Programa::kMaxLinhas)
+        return QStringLiteral("a program of %1 lines").arg(p.linhas().size());
+    return {};
 }
 
 void ApanhaBolas::setNivel(int k)

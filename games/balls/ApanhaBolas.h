@@ -20,6 +20,8 @@ public:
 
     Layout layout;
     PainelDeControlo *painel = nullptr;
+    // The program on the panel stays within its lines and its cap, and its count is its expansion.
+    QString invariante() const override;
     CampoDeBolas *cena = nullptr;
     int maxFrenteCliques() const { return layout.maxFrenteCliques; }
 

@@ -4,6 +4,7 @@
 #include "money/Compras.h"
 #include "money/CortinaJogo.h"
 #include "money/MoneySource.h"
+#include "money/Nota.h"
 #include "money/OpenCaixa.h"
 #include "money/OpenMoney.h"
 #include "money/Registo.h"
@@ -114,6 +115,20 @@ void BrincarComDinheiro::geraNovaJogada()
 }
 
 Centimos BrincarComDinheiro::getValorDoPagamento() const { return movCompVend->dinheiroNaMesa - movVendComp->dinheiroNaMesa; }
+
+QString BrincarComDinheiro::invariante() const
+{
+    for (const CaixaIn *lado : {movCompVend, movVendComp}) {
+        if (!lado || !lado->painel())
+            continue;
+        Centimos soma = 0;
+        for (const Nota *nota : lado->painel()->naMesa())
+            soma += nota->valor;
+        if (soma != lado->dinheiroNaMesa)
+            return QStringLiteral("the counter holds %1 cents but counts %2").arg(soma).arg(lado->dinheiroNaMesa);
+    }
+    return {};
+}
 
 void BrincarComDinheiro::poeAFrente(CaixaIn *lado)
 {

@@ -48,6 +48,8 @@ public:
     void validarAccao() override;
     // What lies on the counter from the wallet, less the change taken from the till.
     Dinheiro::Centimos getValorDoPagamento() const;
+    // Each side's pieces on the counter are worth what the side counts.
+    QString invariante() const override;
 
 protected:
     void preparaNivel() override;

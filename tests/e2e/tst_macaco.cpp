@@ -7,6 +7,7 @@
 #include "platform/Procura.h"
 #include "shell/Main.h"
 #include "shell/Modulos.h"
+#include "shell/TopBar.h"
 #include "support/ShellFixture.h"
 
 #include <QApplication>
@@ -24,8 +25,13 @@
 
 namespace {
 
-int g_eventos = 5000;
-QList<quint64> g_sementes{1, 2, 3, 4, 5, 6};
+// Six seeds of 8,500 events: more than 50,000 in all, and a class of 30 on two of them.
+const QList<quint64> kSementes{1, 2, 3, 4, 5, 6};
+int g_eventos = 8500;
+int g_eventosDaTurma = 2500;
+QList<quint64> g_sementes = kSementes;
+// The screens every run reached, for the check that every game's were.
+QSet<QString> g_vistos;
 
 // The scores of a record, keyed by the record's own lists (they survive a reorder of players).
 using Placar = std::map<const Lista *, std::vector<int>>;
@@ -83,7 +89,12 @@ public:
             antes = placar();
             const Passo &topo = Main::caminho.back();
             const bool numJogo = topo.view && topo.view != m_f.main;
-            visitados.insert(numJogo ? QStringLiteral("%1:%2").arg(Main::GamesFiles.value(Main::GameNumb).nome, topo.label) : topo.label);
+            // A game's screens: its level chooser, its play (a state of its own for each kind of
+            // problem in some games), its result.
+            const QString nome = Main::GamesFiles.value(Main::GameNumb).nome;
+            visitados.insert(numJogo ? nome + QLatin1Char(':') + topo.label : topo.label);
+            if (numJogo && topo.view->currentLabel() != topo.label)
+                visitados.insert(nome + QLatin1Char(':') + topo.view->currentLabel());
             // How far into the grown-ups' gate it got: the padlock, or the number after it.
             if (const auto *portao = procura<adultos::Portao>(m_f.main))
                 visitados.insert(QStringLiteral("Adultos:") + portao->currentLabel());
@@ -98,14 +109,17 @@ private:
     QPointF ponto() { return QPointF(numero(0, 479), numero(0, 799)); }
     QGraphicsView *vista() const { return m_f.stage.get(); }
 
-    // Half the touches go to a button that takes input, so the monkey gets somewhere.
+    // Half the touches go to a button that takes input, so the monkey gets somewhere; in a level
+    // it seldom aims at back, so that levels end and their results show.
     QPointF alvo()
     {
         if (numero(0, 1) == 0)
             return ponto();
+        const bool fica = jogoEmJogo() && numero(0, 9) != 0;
         QList<Button *> botoes;
         for (QGraphicsItem *item : vista()->scene()->items())
-            if (auto *b = dynamic_cast<Button *>(item); b && b->inputEnabled() && b->isVisible() && b->opacity() > 0.1)
+            if (auto *b = dynamic_cast<Button *>(item); b && b->inputEnabled() && b->isVisible() && b->opacity() > 0.1 &&
+                                                       !(fica && b == TopBar::backBut))
                 botoes << b;
         return botoes.isEmpty() ? ponto() : Toque::centre(botoes[numero(0, int(botoes.size()) - 1)]);
     }
@@ -147,7 +161,9 @@ private:
             rato(QEvent::MouseButtonRelease, ponto());
             break;
         case 3:
-            QTest::keyClick(vista(), Qt::Key_Escape);
+            // In a level the child mostly stays, so that levels end and their results show.
+            if (!jogo || numero(0, 9) == 0)
+                QTest::keyClick(vista(), Qt::Key_Escape);
             break;
         case 4:
             QTest::keyClicks(vista(), QString(QChar(u'a' + numero(0, 25))));
@@ -185,7 +201,8 @@ private:
         if (numero(0, 1) == 0)
             rato(QEvent::MouseButtonPress, alvo());
         const JogoBase *jogo = jogoEmJogo();
-        const int segundos = (jogo && jogo->tempo() > 0 ? jogo->tempo() : 5) + 2;
+        // Now and then a long stop: a level timed as a whole (the choices game's bar) runs out.
+        const int segundos = numero(0, 4) == 0 ? 60 : (jogo && jogo->tempo() > 0 ? jogo->tempo() : 5) + 2;
         for (int i = 0; i < segundos && falha.isEmpty(); ++i) {
             m_f.env.clock.advance(1000);
             verificaJogo();
@@ -207,12 +224,15 @@ private:
         return jogo && jogo->child(QStringLiteral("cortina"));
     }
 
-    // Every mark on the strip comes from an attempt of its own: none is judged twice.
+    // Every mark on the strip comes from an attempt of its own: none is judged twice; and what
+    // the game says its pieces must agree on, they do.
     void verificaJogo()
     {
         const JogoBase *jogo = jogoEmJogo();
         if (!jogo)
             return;
+        if (const QString quebrou = jogo->invariante(); !quebrou.isEmpty())
+            return falhou(quebrou);
         const QList<int> julgadas = jogo->tentativasJulgadas();
         if (QSet<int>(julgadas.begin(), julgadas.end()).size() != julgadas.size())
             return falhou(QStringLiteral("an attempt was judged twice"));
@@ -295,6 +315,7 @@ private Q_SLOTS:
         // A class whose cards are mostly made as the strip brings them near.
         for (quint64 s : g_sementes.mid(0, 2))
             QTest::newRow(qPrintable(QStringLiteral("seed %1, a class of 30").arg(s))) << s << 30;
+        g_vistos.clear();
     }
     void aMonkeyOverTheWholeApp()
     {
@@ -308,12 +329,35 @@ private Q_SLOTS:
             Main::listaUsers.push_back(UserDados(QStringLiteral("Aluno %1").arg(i), QString::number(1 + i % 8)));
         f.toHome();
         Macaco macaco(f, semente);
-        const bool ok = macaco.corre(g_eventos);
+        const bool ok = macaco.corre(turma ? g_eventosDaTurma : g_eventos);
         Registo::limpa();
+        g_vistos.unite(macaco.visitados);
         QStringList vistos = macaco.visitados.values();
         vistos.sort();
         qInfo("screens reached: %s", qPrintable(vistos.join(QStringLiteral(", "))));
         QVERIFY2(ok, qPrintable(macaco.falha));
+    }
+
+    // Between them the runs reached every registered game's level chooser and its play; the
+    // results they reached are listed (random touches seldom finish a level of some games, whose
+    // results their own tests reach by playing every level through).
+    void everyGameWasReached()
+    {
+        if (g_sementes != kSementes)
+            QSKIP("a single seed reaches only some games");
+        QStringList faltam;
+        QStringList semResultado;
+        registaJogos();
+        for (const ModuloDeJogo &m : Registo::modulos()) {
+            for (const char *ecra : {"inicio", "jogo"})
+                if (const QString nome = m.descritor.nome + QLatin1Char(':') + QLatin1String(ecra); !g_vistos.contains(nome))
+                    faltam << nome;
+            if (!g_vistos.contains(m.descritor.nome + QStringLiteral(":Final")))
+                semResultado << m.descritor.nome;
+        }
+        Registo::limpa();
+        qInfo("results never reached: %s", qPrintable(semResultado.join(QStringLiteral(", "))));
+        QVERIFY2(faltam.isEmpty(), qPrintable(QStringLiteral("never reached: ") + faltam.join(QStringLiteral(", "))));
     }
 };
 
@@ -325,7 +369,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--events") && i + 1 < argc)
-            g_eventos = QString::fromLocal8Bit(argv[++i]).toInt();
+            g_eventos = g_eventosDaTurma = QString::fromLocal8Bit(argv[++i]).toInt();
         else if (a == QLatin1String("--seed") && i + 1 < argc)
             g_sementes = {QString::fromLocal8Bit(argv[++i]).toULongLong()};
         else

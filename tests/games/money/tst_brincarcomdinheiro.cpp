@@ -414,6 +414,25 @@ private Q_SLOTS:
         QVERIFY(!f.env.clock.frameTicking());
     }
 
+    // A press with the piece still in the finger (the window never had its release) picks it up
+    // no second time: what the counter counts is what lies on it.
+    void aSecondPressWithoutARelease()
+    {
+        Fixture f;
+        f.escolheNivel(1);
+        f.abreCarteira();
+        Nota *nota = Fixture::topo(f.carteira(), QStringLiteral("euro1"));
+        f.arrasta(nota, {300, 400});
+        QCOMPARE(f.jogo->movCompVend->dinheiroNaMesa, 100);
+        Toque::press(f.vista(), f.onde(nota));
+        Toque::press(f.vista(), f.onde(nota));
+        Toque::move(f.vista(), {350, 420});
+        QCOMPARE(f.jogo->invariante(), QString());
+        Toque::release(f.vista(), {350, 420});
+        QCOMPARE(f.jogo->movCompVend->dinheiroNaMesa, 100);
+        QCOMPARE(f.jogo->invariante(), QString());
+    }
+
     void theLayoutFollowsTheMoneyList()
     {
         Fixture f({1, 1, 1, 1, 1, 1, 0});
