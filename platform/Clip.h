@@ -77,7 +77,7 @@ private:
     Art::Picture m_picture;
     bool m_moving = false;
     Scheduler::Id m_tick = 0;
-    int m_carriedMs = 0; // the time since the frame last entered by playing
+    int m_carriedMs = 0; // time towards the next frame while playing
 };
 
 // Names a piece so that its parent can find it.

@@ -46,7 +46,7 @@ void ManualScheduler::tickFrame(Entry &e)
 void ManualScheduler::run(qint64 ms, bool oneFrame)
 {
     const qint64 end = m_now + qMax<qint64>(0, ms);
-    // One frame ticks once, at its end, however long it took, for whatever was ticking before.
+    // One frame ticks once, at its end, however long it took: whatever subscribed before then ticks there.
     const auto dueOf = [oneFrame, end](const Entry &e) { return oneFrame && e.frameFn && e.lastFrame < end ? end : e.due; };
     for (;;) {
         // The earliest due entry; among equals the one set first (lowest id).
