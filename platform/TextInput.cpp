@@ -76,9 +76,14 @@ QString TextInput::limpo(const QString &text, int maxLength)
         const QChar c = text.at(i);
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             continue;
-        out += c;
-        if (c.isHighSurrogate() && i + 1 < text.size())
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += c;
             out += text.at(++i);
+        } else {
+            // A surrogate without its pair is no character: it shows as the replacement
+            // character, and what follows it (a control, say) is judged on its own.
+            out += c.isSurrogate() ? QChar(QChar::ReplacementCharacter) : c;
+        }
         ++count;
     }
     return out;

@@ -2,24 +2,6 @@
 
 #include "platform/TextInput.h"
 
-namespace {
-
-// A surrogate without its pair is no character: it shows as the replacement character, as a
-// byte of the file that is not UTF-8 does, so that the cleaning never takes what follows it
-// for its pair and lets a control character through.
-QString semSurrogatosSoltos(QString nome)
-{
-    for (qsizetype i = 0; i < nome.size(); ++i) {
-        if (nome.at(i).isHighSurrogate() && i + 1 < nome.size() && nome.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (nome.at(i).isSurrogate())
-            nome[i] = QChar::ReplacementCharacter;
-    }
-    return nome;
-}
-
-} // namespace
-
 UserDados::UserDados(const QString &nome_, const QString &foto_) : foto(foto_)
 {
     poeNome(nome_);
@@ -40,7 +22,7 @@ Valor UserDados::campoPadrao(int posicao)
     return Valor::lista();
 }
 
-QString UserDados::nomeMostrado(const QString &nome) { return TextInput::limpo(semSurrogatosSoltos(nome), kMaxNome); }
+QString UserDados::nomeMostrado(const QString &nome) { return TextInput::limpo(nome, kMaxNome); }
 
 void UserDados::poeNome(const QString &guardado)
 {

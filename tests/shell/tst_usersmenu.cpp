@@ -449,6 +449,8 @@ private Q_SLOTS:
         QTest::newRow("emoji stay whole") << QString(19, QLatin1Char('a')) + QStringLiteral("😀😀")
                                          << QString(19, QLatin1Char('a')) + QStringLiteral("😀");
         QTest::newRow("markup is text") << QStringLiteral("<b>x</b>") << QStringLiteral("<b>x</b>");
+        QTest::newRow("a surrogate alone takes no control for its pair")
+            << QStringLiteral("Ana") + QChar(0xD800) + QChar(0x0001) << QStringLiteral("Ana\uFFFD");
     }
     void theNameHoldsTwentyCharactersAndNoControls()
     {
