@@ -23,6 +23,24 @@ Scheduler::Id ManualScheduler::onFrame(std::function<void(int dtMs)> fn)
 
 void ManualScheduler::cancel(Id id) { m_entries.erase(id); }
 
+void ManualScheduler::inBackground(Trabalho work)
+{
+    m_background.push_back(std::move(work));
+    if (!m_holdBackground)
+        finishBackground();
+}
+
+void ManualScheduler::finishBackground()
+{
+    // A job's answer may give more work; it joins the queue and runs in its turn.
+    while (!m_background.empty()) {
+        const Trabalho work = std::move(m_background.front());
+        m_background.pop_front();
+        if (const auto answer = work())
+            answer();
+    }
+}
+
 bool ManualScheduler::isActive(Id id) const { return m_entries.count(id) > 0; }
 
 bool ManualScheduler::frameTicking() const

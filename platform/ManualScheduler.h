@@ -2,6 +2,7 @@
 
 #include "platform/Scheduler.h"
 
+#include <deque>
 #include <map>
 
 // The tests' clock: time moves only when advance() is called.
@@ -12,6 +13,12 @@ public:
     void cancel(Id id) override;
     bool isActive(Id id) const override;
     qint64 now() const override { return m_now; }
+    // Background work runs at once, as if the other thread were infinitely fast, unless held:
+    // then it waits for finishBackground(), so that a test can act while it is on its way.
+    void inBackground(Trabalho work) override;
+    void finishBackground() override;
+    void holdBackground(bool hold) { m_holdBackground = hold; }
+    int backgroundPending() const { return int(m_background.size()); }
 
     // Fires everything due up to now + ms in time order (ties in the order they were set),
     // including what the callbacks schedule meanwhile.
@@ -35,6 +42,8 @@ private:
     void run(qint64 ms, bool oneFrame);
     void tickFrame(Entry &e);
     std::map<Id, Entry> m_entries;
+    std::deque<Trabalho> m_background;
+    bool m_holdBackground = false;
     Id m_next = 1;
     qint64 m_now = 0;
 };

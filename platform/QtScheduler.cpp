@@ -9,10 +9,13 @@ QtScheduler::QtScheduler(QObject *parent)
     m_frameTimer->setTimerType(Qt::PreciseTimer);
     m_frameTimer->setInterval(kFrameMs);
     connect(m_frameTimer, &QTimer::timeout, this, &QtScheduler::tickFrames);
+    m_background.setMaxThreadCount(1);
+    m_background.setExpiryTimeout(-1);
 }
 
 QtScheduler::~QtScheduler()
 {
+    m_background.waitForDone();
     for (auto &[id, t] : m_timed)
         delete t.timer;
 }
@@ -88,3 +91,37 @@ void QtScheduler::cancel(Id id)
 }
 
 bool QtScheduler::isActive(Id id) const { return m_timed.count(id) || m_frames.count(id); }
+
+void QtScheduler::inBackground(Trabalho work)
+{
+    m_background.start([this, work = std::move(work)] {
+        auto answer = work();
+        {
+            const std::lock_guard lock(m_answersLock);
+            m_answers.push_back(std::move(answer));
+        }
+        QMetaObject::invokeMethod(this, &QtScheduler::answerBackground, Qt::QueuedConnection);
+    });
+}
+
+void QtScheduler::finishBackground()
+{
+    m_background.waitForDone();
+    answerBackground();
+}
+
+void QtScheduler::answerBackground()
+{
+    for (;;) {
+        std::function<void()> answer;
+        {
+            const std::lock_guard lock(m_answersLock);
+            if (m_answers.empty())
+                return;
+            answer = std::move(m_answers.front());
+            m_answers.pop_front();
+        }
+        if (answer)
+            answer();
+    }
+}

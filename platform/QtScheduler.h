@@ -4,7 +4,10 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QThreadPool>
+#include <deque>
 #include <map>
+#include <mutex>
 
 class QTimer;
 
@@ -20,6 +23,8 @@ public:
     void cancel(Id id) override;
     bool isActive(Id id) const override;
     qint64 now() const override { return m_clock.elapsed(); }
+    void inBackground(Trabalho work) override;
+    void finishBackground() override;
 
 private:
     struct Timed {
@@ -29,6 +34,7 @@ private:
     };
     void fire(Id id);
     void tickFrames();
+    void answerBackground();
 
     std::map<Id, Timed> m_timed;
     std::map<Id, std::function<void(int)>> m_frames;
@@ -36,4 +42,7 @@ private:
     QElapsedTimer m_clock;
     qint64 m_lastFrame = 0;
     Id m_next = 1;
+    QThreadPool m_background; // one thread, so jobs run in the order given
+    std::mutex m_answersLock;
+    std::deque<std::function<void()>> m_answers;
 };

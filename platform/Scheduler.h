@@ -25,6 +25,15 @@ public:
     virtual bool isActive(Id) const = 0;
     virtual qint64 now() const = 0;
 
+    // Work that would stall a frame (reading or writing the players' file): it runs away from
+    // the screen, one job at a time in the order given, and what it returns is then called here,
+    // on the thread that gave it, in the same order. The work must touch nothing the screen uses.
+    using Trabalho = std::function<std::function<void()>()>;
+    virtual void inBackground(Trabalho work) = 0;
+    // Waits for every job given so far and calls what they returned: before a last save, which
+    // must not be overtaken by an older one still on its way to the disk.
+    virtual void finishBackground() = 0;
+
 protected:
     static int frameDt(qint64 sinceLastMs) { return int(qBound(qint64(0), sinceLastMs, qint64(kLongestFrameMs))); }
 };

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QStandardPaths>
@@ -30,7 +31,8 @@ QString Store::defaultDir()
 
 Store::Opened Store::open()
 {
-    m_data = {};
+    m_lido = {};
+    m_postos.clear();
     m_loadedBytes.clear();
     m_keepOriginal = false;
     m_frozen = false;
@@ -60,18 +62,19 @@ Store::Opened Store::open()
 
 Store::Opened Store::load(const QByteArray &bytes)
 {
-    m_data = {};
+    m_lido = {};
+    m_postos.clear();
     m_loadedBytes.clear();
     m_emParte = false;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
         qCDebug(lcStore) << "Unreadable store:" << error.errorString();
-        m_data = leituraParcial(bytes);
+        m_lido = leituraParcial(bytes);
         m_emParte = !vazio(bytes);
         return Opened::Unreadable;
     }
-    m_data = doc.object();
+    m_lido = doc.object();
     m_loadedBytes = bytes;
     return Opened::Loaded;
 }
@@ -91,39 +94,94 @@ QString Store::keepAside(const QByteArray &bytes, QString *porque) const
     return gravaInteiro(target, bytes, porque) ? target : QString();
 }
 
+bool Store::vazia() const { return m_lido.isEmpty() && m_postos.empty(); }
+
 bool Store::contains(const QString &key) const
 {
-    return m_data.contains(key) && !m_data.value(key).isNull();
+    if (const auto posto = m_postos.find(key); posto != m_postos.end())
+        return posto->second != "null";
+    return m_lido.contains(key) && !m_lido.value(key).isNull();
 }
 
-Valor Store::value(const QString &key) const { return Valor::fromJson(m_data.value(key)); }
-
-void Store::setValue(const QString &key, const Valor &value) { m_data.insert(key, value.toJson()); }
-
-bool Store::flush()
+Valor Store::value(const QString &key) const
 {
-    const auto falha = [this](const QString &porque) {
-        m_erro = porque;
-        return false;
-    };
+    const auto posto = m_postos.find(key);
+    if (posto == m_postos.end())
+        return Valor::fromJson(m_lido.value(key));
+    return Valor::fromJson(QJsonDocument::fromJson('[' + posto->second + ']').array().at(0));
+}
+
+void Store::setValue(const QString &key, const Valor &value)
+{
+    QByteArray &posto = m_postos[key];
+    std::string json;
+    json.reserve(size_t(posto.size())); // a value set again is about as long as it was
+    value.escreveJson(json);
+    posto = QByteArray::fromStdString(json);
+    m_lido.remove(key);
+}
+
+bool Store::flush() { return escrito(escreve(preparaEscrita())); }
+
+Store::Escrita Store::preparaEscrita()
+{
     if (m_frozen)
-        return falha(m_path + QStringLiteral(": the file found at start could not be read nor moved aside, so it is kept as it is"));
+        return {m_path, {}, m_path + QStringLiteral(": the file found at start could not be read nor moved aside, so it is kept as it is")};
     if (m_keepOriginal) {
         QString porque;
         const QString aside = keepAside(m_loadedBytes, &porque);
         if (aside.isEmpty()) // better to keep the old file than to lose what it held
-            return falha(QStringLiteral("the file as loaded could not be kept aside before its repair: ") + porque);
+            return {m_path, {}, QStringLiteral("the file as loaded could not be kept aside before its repair: ") + porque};
         qCDebug(lcStore) << "Repaired store: the file as loaded is kept in" << aside;
         m_keepOriginal = false;
     }
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    const QByteArray bytes = toBytes();
+    return {m_path, toBytes(), {}};
+}
+
+Store::Escrito Store::escreve(const Escrita &escrita)
+{
+    if (!escrita.recusa.isEmpty())
+        return {{}, escrita.recusa};
+    QDir().mkpath(QFileInfo(escrita.path).absolutePath());
     QString porque;
-    if (!gravaInteiro(m_path, bytes, &porque))
-        return falha(porque);
-    m_loadedBytes = bytes;
-    m_erro.clear();
+    if (!gravaInteiro(escrita.path, escrita.bytes, &porque))
+        return {{}, porque.isEmpty() ? QStringLiteral("the file could not be written") : porque};
+    return {escrita.bytes, {}};
+}
+
+bool Store::escrito(const Escrito &escrito)
+{
+    m_erro = escrito.erro;
+    if (!m_erro.isEmpty())
+        return false;
+    m_loadedBytes = escrito.bytes;
     return true;
 }
 
-QByteArray Store::toBytes() const { return QJsonDocument(m_data).toJson(QJsonDocument::Compact); }
+// Keys in order, as QJsonDocument writes an object; what was read and not set since is written
+// by Qt, since it may hold what a Valor cannot.
+QByteArray Store::toBytes() const
+{
+    std::map<QString, QByteArray> todos = m_postos;
+    for (auto it = m_lido.begin(); it != m_lido.end(); ++it) {
+        const QByteArray lista = QJsonDocument(QJsonArray{it.value()}).toJson(QJsonDocument::Compact);
+        todos.emplace(it.key(), lista.mid(1, lista.size() - 2));
+    }
+    qsizetype tamanho = 2;
+    for (const auto &[chave, json] : todos)
+        tamanho += chave.size() + json.size() + 4;
+    QByteArray bytes;
+    bytes.reserve(tamanho);
+    bytes += '{';
+    for (const auto &[chave, json] : todos) {
+        if (bytes.size() > 1)
+            bytes += ',';
+        std::string nome;
+        Valor(chave).escreveJson(nome);
+        bytes += nome;
+        bytes += ':';
+        bytes += json;
+    }
+    bytes += '}';
+    return bytes;
+}

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <map>
 
 // The local store "NumbixData": one JSON object in DIR/NumbixData.json, replaced atomically
 // on every write, so that a kill or a full disk at any moment leaves the old file or the new
@@ -28,7 +29,7 @@ public:
     // moved, the store's own path, which is then never written.
     QString copiaDoDanificado() const { return m_copiaDanificado; }
     // Nothing was found to load: no file, or nothing readable in it.
-    bool vazia() const { return m_data.isEmpty(); }
+    bool vazia() const;
     bool contains(const QString &key) const;
     Valor value(const QString &key) const;
     void setValue(const QString &key, const Valor &value);
@@ -38,6 +39,23 @@ public:
     // Writes the file; false when the bytes did not reach it whole, and then erro() says why.
     bool flush();
     QString erro() const { return m_erro; }
+
+    // A write in three steps, for a writer on another thread: what the file is to hold, taken
+    // here (any repaired file found at start is kept aside now, once, so no later write can
+    // replace it first); the file written, anywhere, touching nothing of the store; and what
+    // came of it, told back here.
+    struct Escrita {
+        QString path;
+        QByteArray bytes;
+        QString recusa; // why nothing may be written, when something stops it before the disk
+    };
+    struct Escrito {
+        QByteArray bytes;
+        QString erro; // empty when the bytes reached the disk whole
+    };
+    Escrita preparaEscrita();
+    static Escrito escreve(const Escrita &escrita);
+    bool escrito(const Escrito &escrito);
     // The file's contents as the next flush writes them.
     QByteArray toBytes() const;
 
@@ -49,7 +67,10 @@ private:
     QString keepAside(const QByteArray &bytes, QString *porque) const;
 
     QString m_path;
-    QJsonObject m_data;
+    // What was read and not set since, and the values set since in the form they are written:
+    // a value set is a snapshot, whatever happens later to the lists it was made of.
+    QJsonObject m_lido;
+    std::map<QString, QByteArray> m_postos;
     QByteArray m_loadedBytes;
     bool m_keepOriginal = false;
     bool m_emParte = false;

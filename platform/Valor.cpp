@@ -2,8 +2,11 @@
 
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QLocale>
 #include <QVariant>
+#include <charconv>
 #include <cmath>
+#include <utility>
 
 bool Valor::toBool() const
 {
@@ -76,6 +79,99 @@ QJsonValue Valor::toJson() const
         return array;
     }
     return QJsonValue::Null;
+}
+
+namespace {
+
+char hexa(uint u) { return char(u < 10 ? '0' + u : 'a' + u - 10); }
+
+void escreveEscape(std::string &json, char16_t u)
+{
+    json += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        json += hexa((u >> shift) & 0xf);
+}
+
+void escreveUtf8(std::string &json, char32_t c)
+{
+    if (c < 0x800) {
+        json += char(0xc0 | (c >> 6));
+    } else if (c < 0x10000) {
+        json += char(0xe0 | (c >> 12));
+        json += char(0x80 | ((c >> 6) & 0x3f));
+    } else {
+        json += char(0xf0 | (c >> 18));
+        json += char(0x80 | ((c >> 12) & 0x3f));
+        json += char(0x80 | ((c >> 6) & 0x3f));
+    }
+    json += char(0x80 | (c & 0x3f));
+}
+
+const char *escapeCurto(char16_t u)
+{
+    switch (u) {
+    case '"': return "\\\"";
+    case '\\': return "\\\\";
+    case '\b': return "\\b";
+    case '\f': return "\\f";
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    case '\t': return "\\t";
+    default: return nullptr;
+    }
+}
+
+// JSON's escapes for the characters it needs escaped, UTF-8 for the rest; a surrogate without
+// its pair has no UTF-8 form and is kept as its escape, so that it reads back as it was.
+void escreveTexto(std::string &json, const QString &texto)
+{
+    json += '"';
+    const char16_t *c = reinterpret_cast<const char16_t *>(texto.constData());
+    const char16_t *const fim = c + texto.size();
+    while (c != fim) {
+        const char16_t u = *c++;
+        if (u >= 0x20 && u < 0x80 && u != '"' && u != '\\')
+            json += char(u);
+        else if (const char *curto = escapeCurto(u))
+            json += curto;
+        else if (u < 0x20)
+            escreveEscape(json, u);
+        else if (QChar::isHighSurrogate(u) && c != fim && QChar::isLowSurrogate(*c))
+            escreveUtf8(json, QChar::surrogateToUcs4(u, *c++));
+        else if (QChar::isSurrogate(u))
+            escreveEscape(json, u);
+        else
+            escreveUtf8(json, u);
+    }
+    json += '"';
+}
+
+} // namespace
+
+void Valor::escreveJson(std::string &json) const
+{
+    if (isBool()) {
+        json += std::get<bool>(m_v) ? "true" : "false";
+    } else if (isInt()) {
+        char digitos[24];
+        json.append(digitos, std::to_chars(digitos, digitos + sizeof digitos, std::get<qint64>(m_v)).ptr);
+    } else if (std::holds_alternative<double>(m_v)) {
+        const double d = std::get<double>(m_v);
+        json += std::isfinite(d) ? QByteArray::number(d, 'g', QLocale::FloatingPointShortest).toStdString() : "null";
+    } else if (isText()) {
+        escreveTexto(json, std::get<QString>(m_v));
+    } else if (isList()) {
+        json += '[';
+        bool primeiro = true;
+        for (const Valor &v : *list()) {
+            if (!std::exchange(primeiro, false))
+                json += ',';
+            v.escreveJson(json);
+        }
+        json += ']';
+    } else {
+        json += "null";
+    }
 }
 
 Valor Valor::fromJson(const QJsonValue &json)

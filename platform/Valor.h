@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
     QString textForm() const;
 
     QJsonValue toJson() const;
+    // Appends this value as compact JSON, byte for byte as QJsonDocument writes it, without
+    // building a QJsonValue first: a store of thousands of players is written in one pass.
+    void escreveJson(std::string &json) const;
     static Valor fromJson(const QJsonValue &json);
 
     // Same type and same contents, lists element by element.

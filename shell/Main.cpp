@@ -8,12 +8,12 @@
 #include "platform/Store.h"
 #include "platform/TextField.h"
 #include "shell/Aviso.h"
+#include "shell/Carga.h"
 #include "shell/ListaJogos.h"
 #include "shell/LumeraMovie.h"
 #include "shell/Modulo.h"
 #include "shell/Modulos.h"
 #include "shell/NewUserMovie.h"
-#include "shell/Reparacao.h"
 #include "shell/TopBar.h"
 #include "shell/Transicao.h"
 #include "shell/UsersMenu.h"
@@ -29,9 +29,6 @@ Q_LOGGING_CATEGORY(lcMain, "numbix.main")
 
 namespace {
 
-const QString kSavedData = QStringLiteral("savedData");
-const QString kIdioma = QStringLiteral("idioma");
-const QString kSom = QStringLiteral("som");
 constexpr qreal kCentroCarrossel = 430;
 constexpr qreal kTopoJogos = 95;
 constexpr int kTxtNaoGuarda = 14; // "Your progress cannot be saved on this device…"
@@ -70,19 +67,6 @@ Main::Main(Store *store, Stage *stage) : GameParent(new Clip(this)), transicao(n
         screenSize = QRect(screen->geometry().topLeft(), screen->geometry().size() * screen->devicePixelRatio());
 
     saveDataObject = store;
-    store->open();
-    const UserDados convidado;
-    // Whatever was found is loaded and mended, even without players: its language and music
-    // stay, and the file is kept before it is replaced.
-    if (store->vazia()) {
-        qCDebug(lcMain).noquote() << "No saved data yet.";
-        listaUsers = {convidado};
-        saveData();
-    } else {
-        qCDebug(lcMain).noquote() << "Save data found.";
-        loadData();
-    }
-    Textos::setIdioma(idioma);
     GamesFiles.clear();
     for (const char *nome : UserDados::kModulos)
         GamesFiles.push_back({QString::fromLatin1(nome), true});
@@ -96,12 +80,34 @@ Main::Main(Store *store, Stage *stage) : GameParent(new Clip(this)), transicao(n
     stage->onClose = [this] { onCloseApplication(); };
 #endif
     TransicaoMc = transicao;
-
-    BarraCima = new TopBar(this);
-    BarraCima->setZValue(50);
-    stage->onBackKey = [this] { return BarraCima->backKey(); };
+    stage->onBackKey = [this] { return BarraCima && BarraCima->backKey(); };
     defineEstados();
     gotoAndStop(1);
+    // Read away from the screen, so that the logo's first frame waits for no player: the home
+    // screen, which needs them, follows the logo once they are in.
+    Services::scheduler().inBackground([store, self = QPointer<Main>(this)] {
+        auto carga = std::make_shared<Carga>(carrega(*store));
+        return [self, carga] {
+            if (self && self == mainMovie)
+                self->tomaCarga(std::move(*carga));
+        };
+    });
+}
+
+void Main::tomaCarga(Carga carga)
+{
+    listaUsers = std::move(carga.dados.jogadores);
+    idioma = carga.dados.idioma.value_or(idioma);
+    som = carga.dados.som.value_or(som);
+    Textos::setIdioma(idioma);
+    // The bar's menu shows the language and the music as they were saved.
+    BarraCima = new TopBar(this);
+    BarraCima->setZValue(50);
+    if (carga.primeira)
+        saveData();
+    m_comDados = true;
+    if (m_logoVisto)
+        gotoAndStop(QStringLiteral("init"));
 }
 
 Main::~Main()
@@ -109,6 +115,8 @@ Main::~Main()
     Services::scheduler().cancel(m_carga);
     if (mainMovie == this) {
         mainMovie = nullptr;
+        // The store may go with this view: nothing may still be reading or writing it.
+        Services::scheduler().finishBackground();
         TransicaoMc = nullptr;
         saveDataObject = nullptr;
         TopBar::backBut = TopBar::helpBut = TopBar::menuBut = nullptr;
@@ -116,77 +124,64 @@ Main::~Main()
     }
 }
 
+namespace {
+
+// What came of a write, said once it is done: a store that can no longer be written is told to
+// the player once per run.
+void contaGravacao(const Store &store, bool gravou)
+{
+    if (gravou) {
+        qCDebug(lcMain).noquote() << "Data Saved!";
+        return;
+    }
+    qCWarning(lcMain).noquote() << "Data not saved:" << store.erro();
+    Aviso::umaVez(kTxtNaoGuarda, QDir::toNativeSeparators(QFileInfo(store.filePath()).absolutePath()));
+}
+
+} // namespace
+
 void Main::saveData()
 {
+    Store *const store = saveDataObject;
+    if (!store)
+        return;
+    poeDados(*store);
+    // The records become bytes here, as they are now; the disk is reached on the writer's thread.
+    Services::scheduler().inBackground([store, escrita = store->preparaEscrita()] {
+        return [store, escrito = Store::escreve(escrita)] {
+            if (store == saveDataObject)
+                contaGravacao(*store, store->escrito(escrito));
+        };
+    });
+}
+
+void Main::saveDataNow()
+{
+    Services::scheduler().finishBackground();
     if (!saveDataObject)
         return;
     poeDados(*saveDataObject);
-    if (saveDataObject->flush()) {
-        qCDebug(lcMain).noquote() << "Data Saved!";
-    } else {
-        qCWarning(lcMain).noquote() << "Data not saved:" << saveDataObject->erro();
-        Aviso::umaVez(kTxtNaoGuarda, QDir::toNativeSeparators(QFileInfo(saveDataObject->filePath()).absolutePath()));
-    }
+    contaGravacao(*saveDataObject, saveDataObject->flush());
 }
 
-void Main::poeDados(Store &store)
-{
-    Lista todos;
-    for (const UserDados &user : listaUsers)
-        todos.push_back(Valor(user.getLista()));
-    store.setValue(kSavedData, Valor::lista(std::move(todos)));
-    store.setValue(kIdioma, idioma);
-    store.setValue(kSom, som);
-}
+void Main::poeDados(Store &store) { ::poeDados(store, listaUsers, idioma, som); }
 
 bool Main::loadData()
 {
-    listaUsers.clear();
-    const Valor saved = saveDataObject->value(kSavedData);
-    bool mudou = !saved.isList();
-    const Lista registos = saved.isList() ? *saved.list() : Lista();
-    for (size_t i = 0; i < registos.size(); ++i) {
-        // A first record with a name is a player's, not the guest's: it keeps its progress.
-        const bool convidado = i == 0 && !temNome(registos[i]);
-        const Reparacao r = reparaRegisto(registos[i], convidado);
-        mudou |= r.mudou || (i == 0 && !convidado);
-        if (!r.lista) {
-            qCDebug(lcMain).noquote() << "Saved player" << i << "skipped:" << r.motivo;
-            continue;
-        }
-        UserDados user((*r.lista)[0].toText(), (*r.lista)[1].toText());
-        if (!convidado)
-            user.setDadosFromLista(r.lista);
-        listaUsers.push_back(user);
-    }
-    // The guest is always there, first, even when its record was lost.
-    if (listaUsers.empty() || !listaUsers.front().nome.isEmpty())
-        listaUsers.insert(listaUsers.begin(), UserDados());
-    if (saveDataObject->contains(kIdioma)) {
-        mudou |= !saveDataObject->value(kIdioma).isText();
-        idioma = idiomaGuardado(*saveDataObject);
-    }
-    if (saveDataObject->contains(kSom)) {
-        const Valor v = saveDataObject->value(kSom);
-        mudou |= !v.isBool();
-        if (v.isBool())
-            som = v.toBool();
-    }
-    if (mudou)
-        saveDataObject->keepOriginalBeforeNextWrite();
+    bool mudou = false;
+    Dados dados = leDados(*saveDataObject, &mudou);
+    listaUsers = std::move(dados.jogadores);
+    idioma = dados.idioma.value_or(idioma);
+    som = dados.som.value_or(som);
     return mudou;
 }
 
-QString Main::idiomaGuardado(const Store &store)
-{
-    const Valor v = store.value(kIdioma);
-    return v.isText() ? v.toText() : QStringLiteral("pt");
-}
+QString Main::idiomaGuardado(const Store &store) { return ::idiomaGuardado(store); }
 
 void Main::onCloseApplication()
 {
     Sons::stopAll();
-    saveData();
+    saveDataNow();
 }
 
 void Main::backStep()
@@ -217,7 +212,9 @@ void Main::defineEstados()
     onEnter(1, [this] {
         LumeraMovieInst = new LumeraMovie([this] {
             discard(std::exchange(LumeraMovieInst, nullptr));
-            gotoAndStop(QStringLiteral("init"));
+            m_logoVisto = true;
+            if (m_comDados)
+                gotoAndStop(QStringLiteral("init"));
         }, this);
         LumeraMovieInst->setZValue(90);
         LumeraMovieInst->gotoAndPlay(1);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+struct Carga;
 class Modulo;
 class Stage;
 class Store;
@@ -33,7 +34,8 @@ struct GameFile {
 class Main : public Clip {
     Q_OBJECT
 public:
-    // Opens the store and loads everything; the first state plays the maker's logo.
+    // Plays the maker's logo while the store is read away from the screen; the home screen
+    // follows once both are done.
     Main(Store *store, Stage *stage);
     ~Main() override;
 
@@ -56,7 +58,12 @@ public:
     // only when it is set.
     static inline std::function<void(QGraphicsObject *ecra)> cantoDosAdultos;
 
+    // Saves the players without making the screen wait: the records are taken as they are now
+    // and written on the writer's thread, each save after the one before.
     static void saveData();
+    // Saves them before returning, once every save given before has reached the disk: for a
+    // close, after which nothing else runs.
+    static void saveDataNow();
     // The players, the language and the sound, in the form the store keeps them.
     static void poeDados(Store &store);
     // Takes the players, language and sound from the store, mending what it must; true when
@@ -79,6 +86,7 @@ public:
     Transicao *transicao;
 
 private:
+    void tomaCarga(Carga carga);
     void defineEstados();
     void novoEcra();
     void entraInit();
@@ -90,4 +98,6 @@ private:
     Clip *m_fundo;
     QGraphicsObject *m_ecra = nullptr; // what the current shell screen shows, rebuilt on entry
     Scheduler::Id m_carga = 0;         // a module being loaded
+    bool m_comDados = false;           // the players are in
+    bool m_logoVisto = false;          // the logo has handed over
 };

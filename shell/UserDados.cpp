@@ -66,6 +66,7 @@ ListaPtr UserDados::pontuacoes(int jogo) const
 ListaPtr UserDados::getLista() const
 {
     auto lista = std::make_shared<Lista>();
+    lista->reserve(size_t(kCampos));
     lista->push_back(nomeGuardado());
     lista->push_back(foto);
     for (const Valor *field : campos())

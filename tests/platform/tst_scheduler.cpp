@@ -1,6 +1,9 @@
 #include "platform/ManualScheduler.h"
+#include "platform/QtScheduler.h"
 
+#include <QEventLoop>
 #include <QTest>
+#include <QThread>
 
 class TestScheduler : public QObject {
     Q_OBJECT
@@ -119,6 +122,42 @@ private Q_SLOTS:
         s.advanceInOneFrame(100);
         QCOMPARE(log, (QStringList{QStringLiteral("timer at 50"), QStringLiteral("frame 100 at 100"),
                                    QStringLiteral("new frame 50 at 100")}));
+    }
+
+    // The app's writer: work away from this thread, one job after another, answers back here in
+    // the order given, by the event loop or at once when everything is waited for.
+    void backgroundWorkRunsAwayAndAnswersHereInOrder()
+    {
+        QtScheduler s;
+        QThread *const here = QThread::currentThread();
+        QList<QThread *> workedOn;
+        QList<int> answered;
+        QList<QThread *> answeredOn;
+        for (int i = 0; i < 5; ++i)
+            s.inBackground([&, i] {
+                workedOn << QThread::currentThread();
+                return [&, i] {
+                    answered << i;
+                    answeredOn << QThread::currentThread();
+                };
+            });
+        s.finishBackground();
+        QCOMPARE(answered, (QList<int>{0, 1, 2, 3, 4}));
+        QCOMPARE(workedOn.size(), 5);
+        QVERIFY(!workedOn.contains(here));
+        QCOMPARE(answeredOn, QList<QThread *>(5, here));
+
+        QEventLoop loop;
+        s.inBackground([&] {
+            return [&] {
+                answered << 5;
+                loop.quit();
+            };
+        });
+        loop.exec();
+        QCOMPARE(answered.size(), 6);
+        s.finishBackground(); // nothing is answered twice
+        QCOMPARE(answered.size(), 6);
     }
 };
 

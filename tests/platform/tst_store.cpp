@@ -3,9 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -68,6 +72,59 @@ private Q_SLOTS:
         QVERIFY(l[7].isInt() && l[7].toInt() == -3);
         QVERIFY(again.value(QStringLiteral("idioma")).isText());
         QVERIFY(!again.contains(QStringLiteral("som")));
+    }
+
+    // The store writes its values itself, in one pass, and must write what Qt's own writer
+    // would: any file it wrote before reads back the same, and a text reads back as it was.
+    void valuesAreWrittenAsQtWritesThem_data()
+    {
+        QTest::addColumn<Valor>("valor");
+        const auto texto = [](std::initializer_list<char16_t> units) {
+            return Valor(QString(reinterpret_cast<const QChar *>(std::data(units)), qsizetype(units.size())));
+        };
+        QTest::newRow("numbers") << Valor::lista({0, 4, -3, Valor(qint64(1) << 53), Valor(std::numeric_limits<qint64>::min()),
+                                                  Valor(2.5), Valor(1.0 / 3), Valor(1e300), Valor(-0.0), Valor(4.0)});
+        QTest::newRow("not finite") << Valor::lista({Valor(std::nan("")), Valor(HUGE_VAL)});
+        QTest::newRow("nothing, booleans, empty") << Valor::lista({Valor(), Valor(true), Valor(false), Valor(""), Valor::lista()});
+        QTest::newRow("escapes") << Valor(QStringLiteral("a\"b\\c/d\b\f\n\r\t\x01\x1f\x7f end"));
+        QTest::newRow("accents and emoji") << Valor(QStringLiteral("Jo\u00e3o \u00c9va \u4e2d \U0001F600!"));
+        QTest::newRow("a surrogate without its pair") << Valor::lista({texto({'a', 0xd83d}), texto({0xde00, 'b'}),
+                                                                       texto({0xd83d, 0xd83d, 0xde00}), texto({0xdfff})});
+        QTest::newRow("nested") << Valor::lista({Valor::lista({Valor::lista({1, 2}), Valor("buddy")}), Valor::lista({Valor::lista()})});
+    }
+
+    void valuesAreWrittenAsQtWritesThem()
+    {
+        QFETCH(Valor, valor);
+        std::string json;
+        valor.escreveJson(json);
+        const QByteArray qt = QJsonDocument(QJsonArray{valor.toJson()}).toJson(QJsonDocument::Compact);
+        QCOMPARE(QByteArray::fromStdString(json), qt.mid(1, qt.size() - 2));
+        const QJsonArray back = QJsonDocument::fromJson('[' + QByteArray::fromStdString(json) + ']').array();
+        QCOMPARE(back.size(), 1);
+        if (valor.isText())
+            QCOMPARE(back.at(0).toString(), valor.toText());
+    }
+
+    // What was set is kept as it was then, even as the lists it was made of change on; what was
+    // read and never set, of any shape, is written back as it was read.
+    void aValueSetIsASnapshotAndTheRestIsKept()
+    {
+        QTemporaryDir dir;
+        const QByteArray found = R"({"extra":{"a":"x","b":[1,{"c":null}]},"idioma":"it","savedData":[[0,1]]})";
+        write(QDir(dir.path()).filePath(QStringLiteral("NumbixData.json")), found);
+        Store store(dir.path());
+        QCOMPARE(store.open(), Store::Opened::Loaded);
+        QCOMPARE(store.toBytes(), found);
+        const Valor scores = Valor::lista({0, 1});
+        store.setValue(QStringLiteral("savedData"), Valor::lista({scores}));
+        (*scores.list())[1] = Valor(4);
+        QCOMPARE(store.value(QStringLiteral("savedData")).textForm(), QStringLiteral("0,1"));
+        store.setValue(QStringLiteral("som"), Valor(false));
+        QVERIFY(store.flush());
+        QCOMPARE(read(store.filePath()), QByteArray(R"({"extra":{"a":"x","b":[1,{"c":null}]},"idioma":"it","savedData":[[0,1]],"som":false})"));
+        store.setValue(QStringLiteral("idioma"), Valor());
+        QVERIFY(!store.contains(QStringLiteral("idioma")));
     }
 
     void unparseableFileIsMovedAsideNeverOverwritten_data()

@@ -231,6 +231,7 @@ private Q_SLOTS:
     // Nothing is lost or doubled however many players there are.
     void aHundredThousandPlayersComeBackAsSaved()
     {
+        TestEnv env;
         QTemporaryDir dir;
         const auto sozinho = qScopeGuard([] {
             Main::saveDataObject = nullptr;
@@ -314,6 +315,73 @@ private Q_SLOTS:
         f.stage->close();
         QCOMPARE(f.env.sound.files(), QStringList{QStringLiteral("stopAll")});
         QCOMPARE(json(f.readDataFile()).value(QStringLiteral("som")), QJsonValue(false));
+    }
+
+    // The players are read away from the screen: the logo does not wait for them, and the home
+    // screen waits for them however soon the logo ends.
+    void theLogoComesBeforeThePlayersAreIn()
+    {
+        ShellFixture f;
+        f.writeDataFile(threePlayers());
+        f.env.clock.holdBackground(true);
+        f.start();
+        QCOMPARE(f.main->currentFrame(), 1);
+        QVERIFY(f.main->LumeraMovieInst);
+        QVERIFY(Main::listaUsers.empty());
+        f.toHome();
+        QVERIFY(!f.main->LumeraMovieInst);
+        QVERIFY(f.main->currentLabel() != QStringLiteral("Home"));
+        QVERIFY(!f.main->UsersMenuInst);
+        f.env.clock.finishBackground();
+        f.env.clock.advance(Scheduler::kFrameMs);
+        QCOMPARE(f.main->currentLabel(), QStringLiteral("Home"));
+        QCOMPARE(int(Main::listaUsers.size()), 4);
+        QCOMPARE(Main::listaUsers[2].nome, QStringLiteral("Bia"));
+        QCOMPARE(Main::idioma, QStringLiteral("it"));
+        QVERIFY(!Main::som);
+        QCOMPARE(Textos::txts.value(0), QStringLiteral("Associazione Lumera"));
+        QCOMPARE(f.env.sound.files(), QStringList{QStringLiteral("stopAll")}); // the music saved off stays off
+    }
+
+    void aCloseBeforeThePlayersAreInLosesNone()
+    {
+        ShellFixture f;
+        f.writeDataFile(threePlayers());
+        const QJsonObject before = f.savedOnDisk();
+        f.env.clock.holdBackground(true);
+        f.start();
+        f.stop();
+        QCOMPARE(f.savedOnDisk(), before);
+        QVERIFY(asideFiles(f.dir.path()).isEmpty());
+    }
+
+    // A save takes the records as they are when it is asked for, and saves on their way to the
+    // disk land in the order given: the newest last, and a close after all of them.
+    void savesOnTheirWayLandInOrder()
+    {
+        ShellFixture f;
+        f.start();
+        f.toHome();
+        Main::listaUsers.push_back(UserDados(QStringLiteral("Ana"), QStringLiteral("4")));
+        const auto scoreOnDisk = [&f] {
+            const QJsonArray ana = f.savedOnDisk().value(QStringLiteral("savedData")).toArray().at(1).toArray();
+            return ana.at(2).toArray().at(0).toArray().at(0).toInt(-1);
+        };
+        Main::saveData();
+        f.env.clock.holdBackground(true);
+        setScore(Main::listaUsers[1], 0, 0, 1);
+        Main::saveData();
+        setScore(Main::listaUsers[1], 0, 0, 2);
+        Main::saveData();
+        setScore(Main::listaUsers[1], 0, 0, 3); // not saved
+        QCOMPARE(f.env.clock.backgroundPending(), 2);
+        QCOMPARE(scoreOnDisk(), 0);
+        f.env.clock.finishBackground();
+        QCOMPARE(scoreOnDisk(), 2);
+        Main::saveData();
+        setScore(Main::listaUsers[1], 0, 0, 4);
+        f.stop();
+        QCOMPARE(scoreOnDisk(), 4);
     }
 
     void unreadableStoreIsMovedAsideAndTheAppStartsAfresh()

@@ -2,7 +2,7 @@
 
 #include "platform/Random.h"
 #include "platform/Store.h"
-#include "shell/Main.h"
+#include "shell/Carga.h"
 
 #include <QLocale>
 
@@ -33,10 +33,6 @@ QString playersText(int count)
 void writePlayers(const QString &dir, int count, bool music)
 {
     Store store(dir);
-    Main::listaUsers = makePlayers(count);
-    Main::som = music;
-    Store *const before = std::exchange(Main::saveDataObject, &store);
-    Main::saveData();
-    Main::saveDataObject = before;
-    Main::listaUsers.clear();
+    poeDados(store, makePlayers(count), QStringLiteral("pt"), music);
+    store.flush();
 }
