@@ -11,6 +11,8 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcStore, "numbix.store")
 
@@ -108,16 +110,19 @@ Valor Store::value(const QString &key) const
     const auto posto = m_postos.find(key);
     if (posto == m_postos.end())
         return Valor::fromJson(m_lido.value(key));
-    return Valor::fromJson(QJsonDocument::fromJson('[' + posto->second + ']').array().at(0));
+    return Valor::fromJson(QJsonDocument::fromJson('[' + QByteArray::fromStdString(posto->second) + ']').array().at(0));
 }
 
 void Store::setValue(const QString &key, const Valor &value)
 {
-    QByteArray &posto = m_postos[key];
     std::string json;
-    json.reserve(size_t(posto.size())); // a value set again is about as long as it was
     value.escreveJson(json);
-    posto = QByteArray::fromStdString(json);
+    setJson(key, std::move(json));
+}
+
+void Store::setJson(const QString &key, std::string json)
+{
+    m_postos[key] = std::move(json);
     m_lido.remove(key);
 }
 
@@ -162,14 +167,17 @@ bool Store::escrito(const Escrito &escrito)
 // by Qt, since it may hold what a Valor cannot.
 QByteArray Store::toBytes() const
 {
-    std::map<QString, QByteArray> todos = m_postos;
+    std::map<QString, std::string_view> todos;
+    for (const auto &[chave, json] : m_postos)
+        todos.emplace(chave, json);
+    std::vector<QByteArray> lidos; // kept until written: the map only views them
     for (auto it = m_lido.begin(); it != m_lido.end(); ++it) {
-        const QByteArray lista = QJsonDocument(QJsonArray{it.value()}).toJson(QJsonDocument::Compact);
-        todos.emplace(it.key(), lista.mid(1, lista.size() - 2));
+        const QByteArray &lista = lidos.emplace_back(QJsonDocument(QJsonArray{it.value()}).toJson(QJsonDocument::Compact));
+        todos.emplace(it.key(), std::string_view(lista.constData() + 1, size_t(lista.size() - 2)));
     }
     qsizetype tamanho = 2;
     for (const auto &[chave, json] : todos)
-        tamanho += chave.size() + json.size() + 4;
+        tamanho += chave.size() * 3 + qsizetype(json.size()) + 4;
     QByteArray bytes;
     bytes.reserve(tamanho);
     bytes += '{';
@@ -178,9 +186,9 @@ QByteArray Store::toBytes() const
             bytes += ',';
         std::string nome;
         Valor(chave).escreveJson(nome);
-        bytes += nome;
+        bytes.append(nome.data(), qsizetype(nome.size()));
         bytes += ':';
-        bytes += json;
+        bytes.append(json.data(), qsizetype(json.size()));
     }
     bytes += '}';
     return bytes;

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <map>
+#include <string>
 
 // The local store "NumbixData": one JSON object in DIR/NumbixData.json, replaced atomically
 // on every write, so that a kill or a full disk at any moment leaves the old file or the new
@@ -33,6 +34,9 @@ public:
     bool contains(const QString &key) const;
     Valor value(const QString &key) const;
     void setValue(const QString &key, const Valor &value);
+    // A value given already written, as Valor::escreveJson writes one: for the largest, made
+    // without building it as a Valor first.
+    void setJson(const QString &key, std::string json);
     // The file as it was loaded is kept aside before the next write replaces it: for data
     // that had to be repaired, so that nothing a child earned is ever silently dropped.
     void keepOriginalBeforeNextWrite() { m_keepOriginal = !m_loadedBytes.isEmpty(); }
@@ -70,7 +74,7 @@ private:
     // What was read and not set since, and the values set since in the form they are written:
     // a value set is a snapshot, whatever happens later to the lists it was made of.
     QJsonObject m_lido;
-    std::map<QString, QByteArray> m_postos;
+    std::map<QString, std::string> m_postos;
     QByteArray m_loadedBytes;
     bool m_keepOriginal = false;
     bool m_emParte = false;

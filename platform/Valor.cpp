@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 bool Valor::toBool() const
@@ -150,28 +151,39 @@ void escreveTexto(std::string &json, const QString &texto)
 
 void Valor::escreveJson(std::string &json) const
 {
-    if (isBool()) {
-        json += std::get<bool>(m_v) ? "true" : "false";
-    } else if (isInt()) {
-        char digitos[24];
-        json.append(digitos, std::to_chars(digitos, digitos + sizeof digitos, std::get<qint64>(m_v)).ptr);
-    } else if (std::holds_alternative<double>(m_v)) {
-        const double d = std::get<double>(m_v);
-        json += std::isfinite(d) ? QByteArray::number(d, 'g', QLocale::FloatingPointShortest).toStdString() : "null";
-    } else if (isText()) {
-        escreveTexto(json, std::get<QString>(m_v));
-    } else if (isList()) {
-        json += '[';
-        bool primeiro = true;
-        for (const Valor &v : *list()) {
-            if (!std::exchange(primeiro, false))
-                json += ',';
-            v.escreveJson(json);
-        }
-        json += ']';
-    } else {
-        json += "null";
-    }
+    std::visit(
+        [&json](const auto &v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                json += v ? "true" : "false";
+            } else if constexpr (std::is_same_v<T, qint64>) {
+                if (v >= 0 && v <= 9) { // a score: most of what is saved
+                    json += char('0' + v);
+                    return;
+                }
+                char digitos[24];
+                json.append(digitos, std::to_chars(digitos, digitos + sizeof digitos, v).ptr);
+            } else if constexpr (std::is_same_v<T, double>) {
+                json += std::isfinite(v) ? QByteArray::number(v, 'g', QLocale::FloatingPointShortest).toStdString() : "null";
+            } else if constexpr (std::is_same_v<T, QString>) {
+                escreveTexto(json, v);
+            } else if constexpr (std::is_same_v<T, ListaPtr>) {
+                if (!v) {
+                    json += "null";
+                    return;
+                }
+                json += '[';
+                for (size_t i = 0; i < v->size(); ++i) {
+                    if (i > 0)
+                        json += ',';
+                    (*v)[i].escreveJson(json);
+                }
+                json += ']';
+            } else {
+                json += "null";
+            }
+        },
+        m_v);
 }
 
 Valor Valor::fromJson(const QJsonValue &json)

@@ -12,6 +12,8 @@ const QString kSavedData = QStringLiteral("savedData");
 const QString kIdioma = QStringLiteral("idioma");
 const QString kSom = QStringLiteral("som");
 const QString kIdiomaPadrao = QStringLiteral("pt");
+// About what a player with every level played takes in the file.
+constexpr int kBytesPorJogador = 320;
 } // namespace
 
 Dados leDados(Store &store, bool *mudou)
@@ -54,11 +56,15 @@ Dados leDados(Store &store, bool *mudou)
 
 void poeDados(Store &store, const std::vector<UserDados> &jogadores, const QString &idioma, bool som)
 {
-    Lista todos;
-    todos.reserve(jogadores.size());
-    for (const UserDados &user : jogadores)
-        todos.push_back(Valor(user.getLista()));
-    store.setValue(kSavedData, Valor::lista(std::move(todos)));
+    std::string todos = "[";
+    todos.reserve(size_t(kBytesPorJogador) * jogadores.size());
+    for (const UserDados &user : jogadores) {
+        if (todos.size() > 1)
+            todos += ',';
+        user.escreveJson(todos);
+    }
+    todos += ']';
+    store.setJson(kSavedData, std::move(todos));
     store.setValue(kIdioma, idioma);
     store.setValue(kSom, som);
 }

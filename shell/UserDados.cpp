@@ -74,6 +74,19 @@ ListaPtr UserDados::getLista() const
     return lista;
 }
 
+void UserDados::escreveJson(std::string &json) const
+{
+    json += '[';
+    Valor(nomeGuardado()).escreveJson(json);
+    json += ',';
+    Valor(foto).escreveJson(json);
+    for (const Valor *field : campos()) {
+        json += ',';
+        field->escreveJson(json);
+    }
+    json += ']';
+}
+
 void UserDados::setDadosFromLista(const ListaPtr &lista)
 {
     if (!lista || lista->size() < size_t(kCampos))

@@ -37,6 +37,8 @@ public:
     ListaPtr pontuacoes(int jogo) const;
     // The saved form: name, avatar, then the twelve progress fields, themselves.
     ListaPtr getLista() const;
+    // The saved form appended as JSON, as Valor writes getLista(), without making the list.
+    void escreveJson(std::string &json) const;
     // Takes every field from a saved form, sharing its lists.
     void setDadosFromLista(const ListaPtr &lista);
 
