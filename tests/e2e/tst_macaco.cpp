@@ -121,7 +121,15 @@ private:
             if (auto *b = dynamic_cast<Button *>(item); b && b->inputEnabled() && b->isVisible() && b->opacity() > 0.1 &&
                                                        !(fica && b == TopBar::backBut))
                 botoes << b;
-        return botoes.isEmpty() ? ponto() : Toque::centre(botoes[numero(0, int(botoes.size()) - 1)]);
+        // The scene lists its items in no order a run can repeat: buttons are taken in reading
+        // order, so that a seed replays the same touches.
+        QList<std::pair<QPointF, Button *>> emOrdem;
+        for (Button *b : botoes)
+            emOrdem.emplace_back(Toque::centre(b), b);
+        std::stable_sort(emOrdem.begin(), emOrdem.end(), [](const auto &a, const auto &b) {
+            return std::pair(a.first.y(), a.first.x()) < std::pair(b.first.y(), b.first.x());
+        });
+        return emOrdem.isEmpty() ? ponto() : emOrdem[numero(0, int(emOrdem.size()) - 1)].first;
     }
 
     // Straight mouse events: a press that nothing takes is part of the game, not a warning.
