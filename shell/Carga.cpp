@@ -34,7 +34,9 @@ Dados leDados(Store &store, bool *mudou)
         UserDados user((*r.lista)[0].toText(), (*r.lista)[1].toText());
         if (!convidado)
             user.setDadosFromLista(r.lista);
-        dados.jogadores.push_back(user);
+        // Nothing holds its lists yet: until it is played, a player is the bytes it is saved as.
+        user.compacta();
+        dados.jogadores.push_back(std::move(user));
     }
     // The guest is always there, first, even when its record was lost.
     if (dados.jogadores.empty() || !dados.jogadores.front().nome.isEmpty())

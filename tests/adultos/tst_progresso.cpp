@@ -70,7 +70,9 @@ private Q_SLOTS:
     {
         UserDados ana = comPontos(QStringLiteral("Ana"), 0, {Valor(4), Valor(3), Valor(0), Valor(2)});
         *ana.pontuacoes(9) = Lista(20, Valor(4));
-        ana.tesouro = Valor(QStringLiteral("estragado"));
+        const ListaPtr registo = ana.getLista();
+        (*registo)[10] = Valor(QStringLiteral("estragado")); // the treasure hunt's field
+        ana.setDadosFromLista(registo);
         NiveisAbertos abertos = umNivel();
         abertos[0] = 2;
         const Crianca c = le(ana, abertos);

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
+#include <string>
 
 class TestUserDados : public QObject {
     Q_OBJECT
@@ -37,17 +38,60 @@ private Q_SLOTS:
         UserDados other;
         other.setDadosFromLista(user.getLista());
         QCOMPARE(other.nome, QStringLiteral("Rui"));
-        (*other.soma.list()->at(0).list())[0] = Valor(3);
-        QCOMPARE(user.soma.list()->at(0).list()->at(0).toInt(), 3);
+        (*other.pontuacoes(0))[0] = Valor(3);
+        QCOMPARE(user.pontuacoes(0)->at(0).toInt(), 3);
+    }
+
+    // A record read from the file is kept as the bytes it is saved as until it is played: it
+    // saves and reads back the same, and only a value its JSON would not bring back keeps it open.
+    void aRecordIsKeptAsItsBytesUntilPlayed_data()
+    {
+        QTest::addColumn<Valor>("nota");
+        QTest::addColumn<bool>("compacto");
+        QTest::newRow("a whole number") << Valor(3) << true;
+        QTest::newRow("a real with a fraction") << Valor(2.5) << true;
+        QTest::newRow("a text") << Valor("3") << true;
+        QTest::newRow("a whole number held as a real") << Valor(3.0) << false;
+        QTest::newRow("a large whole number held as a real") << Valor(1e20) << false;
+    }
+
+    void aRecordIsKeptAsItsBytesUntilPlayed()
+    {
+        QFETCH(Valor, nota);
+        QFETCH(bool, compacto);
+        UserDados ana(QStringLiteral("Ana"), QStringLiteral("2"));
+        (*ana.pontuacoes(4))[1] = nota;
+        (*ana.getDadosAll()->at(7).list())[1] = Valor("amigo");
+        const ListaPtr antes = ana.getLista();
+        std::string escrito;
+        ana.escreveJson(escrito);
+
+        UserDados lida;
+        lida.setDadosFromLista(ana.getLista());
+        lida.compacta();
+        QCOMPARE(lida.compacto(), compacto);
+        std::string deNovo;
+        lida.escreveJson(deNovo);
+        QCOMPARE(deNovo, escrito);
+        UserDados copia = lida;
+        QVERIFY(Valor(lida.getLista()) == Valor(antes));
+        QVERIFY(!lida.compacto());
+
+        // Played: the lists handed out are the record's, in every copy, and saved as they are now.
+        (*lida.pontuacoes(0))[0] = Valor(4);
+        QCOMPARE(copia.pontuacoes(0)->at(0).toInt(), 4);
+        std::string jogado;
+        copia.escreveJson(jogado);
+        QVERIFY(jogado.find("[[4,0,0") != std::string::npos);
     }
 
     void newRecordsNeverShareLists()
     {
         UserDados a, b;
-        (*a.fracoes.list()->at(0).list())[0] = Valor(2);
-        (*a.simetrias.list())[1] = Valor(0);
-        QCOMPARE(b.fracoes.list()->at(0).list()->at(0).toInt(), 0);
-        QCOMPARE(b.simetrias.list()->at(1).toInt(), 4);
+        (*a.pontuacoes(9))[0] = Valor(2);
+        (*a.getDadosAll()->at(10).list())[1] = Valor(0);
+        QCOMPARE(b.pontuacoes(9)->at(0).toInt(), 0);
+        QCOMPARE(b.getDadosAll()->at(10).list()->at(1).toInt(), 4);
     }
 
     // A name from the file shows only what a child could type, whatever its code units.
