@@ -115,12 +115,13 @@ Main::~Main()
     Services::scheduler().cancel(m_carga);
     if (mainMovie == this) {
         mainMovie = nullptr;
-        // The store may go with this view: nothing may still be reading or writing it.
-        Services::scheduler().finishBackground();
         TransicaoMc = nullptr;
         saveDataObject = nullptr;
         TopBar::backBut = TopBar::helpBut = TopBar::menuBut = nullptr;
         TopBar::JogoActual = nullptr;
+        // The store may go with this view: nothing may still be reading or writing it. What
+        // comes of it is no longer told, with nobody left to tell it to.
+        Services::scheduler().finishBackground();
     }
 }
 
