@@ -52,7 +52,7 @@ void AudioMixer::mix(float *out, int frames)
 
 bool AudioMixer::render(Voice &voice, float *out, int frames) const
 {
-    const std::vector<float> &samples = *voice.clip;
+    const std::vector<AudioSample> &samples = *voice.clip;
     int done = 0;
     while (done < frames) {
         if (voice.fadeLeft == 0)
@@ -74,7 +74,7 @@ bool AudioMixer::render(Voice &voice, float *out, int frames) const
                     gain = float(p) / float(m_ramp);
                 if (voice.fadeLeft > 0)
                     gain *= float(voice.fadeLeft - i) / float(m_ramp);
-                out[done + i] += samples[p] * gain;
+                out[done + i] += AudioPcm::value(samples[p]) * gain;
             }
         }
         voice.pos += n;
@@ -88,38 +88,55 @@ bool AudioMixer::render(Voice &voice, float *out, int frames) const
 
 namespace AudioPcm {
 
-void appendMono(std::vector<float> &samples, const QAudioBuffer &buffer)
+namespace {
+constexpr float kFullScale = 32768.0f;
+}
+
+AudioSample sample(float value)
+{
+    return AudioSample(std::clamp<long>(std::lround(value * kFullScale), -32768, 32767));
+}
+
+float value(AudioSample sample) { return float(sample) / kFullScale; }
+
+void appendMono(std::vector<AudioSample> &samples, const QAudioBuffer &buffer)
 {
     const QAudioFormat format = buffer.format();
     const int channels = format.channelCount();
     if (channels < 1 || format.sampleFormat() == QAudioFormat::Unknown)
         return;
+    const qsizetype frames = buffer.frameCount();
+    // What the decoder is asked for: taken as it comes.
+    if (channels == 1 && format.sampleFormat() == QAudioFormat::Int16) {
+        const auto *in = buffer.constData<AudioSample>();
+        samples.insert(samples.end(), in, in + frames);
+        return;
+    }
     const char *data = buffer.constData<char>();
     const int frameBytes = format.bytesPerFrame();
     const int sampleBytes = format.bytesPerSample();
-    const qsizetype frames = buffer.frameCount();
     for (qsizetype f = 0; f < frames; ++f) {
         const char *frame = data + f * frameBytes;
         float sum = 0.0f;
         for (int c = 0; c < channels; ++c)
             sum += format.normalizedSampleValue(frame + c * sampleBytes);
-        samples.push_back(sum / float(channels));
+        samples.push_back(sample(sum / float(channels)));
     }
 }
 
-std::vector<float> resampled(std::vector<float> samples, int fromRate, int toRate)
+std::vector<AudioSample> resampled(std::vector<AudioSample> samples, int fromRate, int toRate)
 {
     if (fromRate == toRate || fromRate <= 0 || toRate <= 0 || samples.empty())
         return samples;
     const size_t count = size_t(std::llround(double(samples.size()) * toRate / fromRate));
-    std::vector<float> out(count);
+    std::vector<AudioSample> out(count);
     const double step = double(fromRate) / toRate;
     for (size_t i = 0; i < count; ++i) {
         const double at = i * step;
         const size_t j = std::min(size_t(at), samples.size() - 1);
         const size_t k = std::min(j + 1, samples.size() - 1);
         const float frac = float(at - double(j));
-        out[i] = samples[j] + (samples[k] - samples[j]) * frac;
+        out[i] = AudioSample(std::lround(samples[j] + (samples[k] - samples[j]) * frac));
     }
     return out;
 }

@@ -8,8 +8,11 @@
 
 class QAudioBuffer;
 
-// Decoded sound: mono samples in [-1, 1] at the mixer's rate.
-using AudioClip = std::shared_ptr<const std::vector<float>>;
+// Decoded sound: mono 16-bit samples at the mixer's rate. Sixteen bits, what the output is
+// asked for, take half the room of floats: a tune is kept whole while it plays, the longest in
+// under 4 MiB.
+using AudioSample = qint16;
+using AudioClip = std::shared_ptr<const std::vector<AudioSample>>;
 
 // The voices that sound at one moment, mixed into one mono stream. Knows no threads and no
 // clock: the caller asks for the next frames at the pace of the output.
@@ -48,10 +51,13 @@ private:
 };
 
 namespace AudioPcm {
+// A value in [-1, 1] as a stored sample (beyond that, clamped) and back.
+AudioSample sample(float value);
+float value(AudioSample sample);
 // Appends the frames of `buffer`, whatever its sample format, averaged down to one channel.
-void appendMono(std::vector<float> &samples, const QAudioBuffer &buffer);
+void appendMono(std::vector<AudioSample> &samples, const QAudioBuffer &buffer);
 // Linear resampling; enough for short effects decoded at an unexpected rate.
-std::vector<float> resampled(std::vector<float> samples, int fromRate, int toRate);
+std::vector<AudioSample> resampled(std::vector<AudioSample> samples, int fromRate, int toRate);
 // Mono samples as interleaved frames of `format` (Int16 or Float, the same value on every
 // channel).
 QByteArray encoded(const float *samples, int frames, const QAudioFormat &format);

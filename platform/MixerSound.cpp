@@ -104,7 +104,7 @@ private:
         QString file;
         bool forPlay = false;
         QAudioDecoder *decoder = nullptr;
-        std::vector<float> samples;
+        std::vector<AudioSample> samples;
         int rate = 0;
     };
 
@@ -246,7 +246,8 @@ void MixerSound::Engine::startVoice(const QString &file, const AudioClip &clip, 
     m_mixer.start(clip, play.times);
     if (!lcSound().isDebugEnabled())
         return;
-    const auto audible = std::find_if(clip->begin(), clip->end(), [](float s) { return std::abs(s) >= kAudible; });
+    const auto audible = std::find_if(clip->begin(), clip->end(),
+                                      [](AudioSample s) { return std::abs(AudioPcm::value(s)) >= kAudible; });
     if (audible == clip->end())
         return;
     const qint64 lead = audible - clip->begin();
@@ -329,7 +330,7 @@ void MixerSound::Engine::startDecoding(const QString &file, bool forPlay)
     QAudioFormat format;
     format.setSampleRate(m_format.sampleRate());
     format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Float);
+    format.setSampleFormat(QAudioFormat::Int16);
     decoder->setAudioFormat(format);
     decoder->setSourceDevice(source);
 
@@ -368,13 +369,13 @@ void MixerSound::Engine::startDecoding(const QString &file, bool forPlay)
 void MixerSound::Engine::finishDecoding(Decoding *decoding)
 {
     const QString file = decoding->file;
-    std::vector<float> samples =
+    std::vector<AudioSample> samples =
         AudioPcm::resampled(std::move(decoding->samples), decoding->rate, m_format.sampleRate());
     endDecoding(decoding);
     if (samples.empty()) {
         fail(file, QStringLiteral("no audio in the file"));
     } else {
-        const auto clip = std::make_shared<const std::vector<float>>(std::move(samples));
+        const auto clip = std::make_shared<const std::vector<AudioSample>>(std::move(samples));
         m_clips.insert(file, clip);
         const QList<Play> plays = m_waiting.take(file);
         for (const Play &play : plays)

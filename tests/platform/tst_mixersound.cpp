@@ -35,9 +35,14 @@ namespace {
 const QString kBeep = QStringLiteral("beep.mp3");
 const QString kRoot = QStringLiteral(":/mixertest/");
 
-AudioClip clipOf(std::vector<float> samples)
+// The clip the decoder would keep of these values. The cases use values that 16 bits hold
+// exactly, so that what the mixer gives back can be compared exactly.
+AudioClip clipOf(const std::vector<float> &values)
 {
-    return std::make_shared<const std::vector<float>>(std::move(samples));
+    std::vector<AudioSample> samples;
+    for (float v : values)
+        samples.push_back(AudioPcm::sample(v));
+    return std::make_shared<const std::vector<AudioSample>>(std::move(samples));
 }
 
 AudioClip constantClip(size_t frames, float value)
@@ -107,8 +112,8 @@ void TestMixerSound::voiceLastsTimesClipFrames()
 void TestMixerSound::repeatsAreSeamlessAndOnlyTheStartIsRamped()
 {
     const int ramp = 4;
-    const std::vector<float> clip = {0.9f, -0.9f, 0.8f, -0.8f, 0.7f,
-                                     -0.7f, 0.6f, -0.6f, 0.5f, -0.5f};
+    const std::vector<float> clip = {0.875f, -0.875f, 0.75f, -0.75f, 0.625f,
+                                     -0.625f, 0.5f, -0.5f, 0.375f, -0.375f};
     AudioMixer mixer(ramp);
     mixer.start(clipOf(clip), 3);
     const std::vector<float> out = mixed(mixer, 3 * int(clip.size()) + 5);
@@ -126,9 +131,9 @@ void TestMixerSound::repeatsAreSeamlessAndOnlyTheStartIsRamped()
 void TestMixerSound::sumSaturates()
 {
     AudioMixer mixer(1);
-    mixer.start(clipOf({0.0f, 0.7f, -0.7f, 0.2f}), 1);
-    mixer.start(clipOf({0.0f, 0.7f, -0.7f, 0.2f}), 1);
-    QCOMPARE(mixed(mixer, 4), (std::vector<float>{0.0f, 1.0f, -1.0f, 0.4f}));
+    mixer.start(clipOf({0.0f, 0.75f, -0.75f, 0.25f}), 1);
+    mixer.start(clipOf({0.0f, 0.75f, -0.75f, 0.25f}), 1);
+    QCOMPARE(mixed(mixer, 4), (std::vector<float>{0.0f, 1.0f, -1.0f, 0.5f}));
 }
 
 void TestMixerSound::stopAllFadesOutThenSilences()
@@ -176,26 +181,31 @@ void TestMixerSound::pcmRoundTrip()
     QCOMPARE(bytes.size(), qsizetype(samples.size()) * format.bytesPerFrame());
     bytes += AudioPcm::encoded(loud.data(), int(loud.size()), format);
 
-    std::vector<float> decoded = {0.125f};
+    std::vector<AudioSample> decoded = {AudioPcm::sample(0.125f)};
     AudioPcm::appendMono(decoded, QAudioBuffer(bytes, format));
     QCOMPARE(decoded.size(), 1 + samples.size() + loud.size());
-    QCOMPARE(decoded.front(), 0.125f);
+    QCOMPARE(AudioPcm::value(decoded.front()), 0.125f);
+    // Kept in 16 bits, a value may move by a step more than the format alone moves it (full
+    // scale is a step short of 1).
+    const float within = tolerance + 1.0f / 32768;
+    const auto near = [&](size_t i, float expected) {
+        return std::abs(AudioPcm::value(decoded[i]) - expected) <= within;
+    };
     for (size_t i = 0; i < samples.size(); ++i)
-        QVERIFY2(std::abs(decoded[1 + i] - samples[i]) <= tolerance,
-                 qPrintable(QString::number(i)));
-    QVERIFY(std::abs(decoded[1 + samples.size()] - 1.0f) <= tolerance);
-    QVERIFY(std::abs(decoded.back() + 1.0f) <= tolerance);
+        QVERIFY2(near(1 + i, samples[i]), qPrintable(QString::number(i)));
+    QVERIFY(near(1 + samples.size(), 1.0f));
+    QVERIFY(near(decoded.size() - 1, -1.0f));
 }
 
 void TestMixerSound::resampleKeepsDurationAndShape()
 {
-    std::vector<float> ramp(220);
+    std::vector<AudioSample> ramp(220);
     for (size_t i = 0; i < ramp.size(); ++i)
-        ramp[i] = float(i) / 220.0f;
-    const std::vector<float> up = AudioPcm::resampled(ramp, 22050, 44100);
+        ramp[i] = AudioSample(i * 100);
+    const std::vector<AudioSample> up = AudioPcm::resampled(ramp, 22050, 44100);
     QCOMPARE(up.size(), size_t(440));
     for (size_t i = 0; i + 2 < up.size(); ++i)
-        QVERIFY(std::abs(up[i] - float(i) / 440.0f) < 1e-4f);
+        QVERIFY(std::abs(up[i] - int(i) * 50) <= 1);
     QCOMPARE(AudioPcm::resampled(ramp, 48000, 44100).size(), size_t(202));
 }
 
