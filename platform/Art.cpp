@@ -1,5 +1,6 @@
 #include "platform/Art.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -10,6 +11,10 @@
 #include <map>
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 Q_LOGGING_CATEGORY(lcArt, "numbix.art")
 
 namespace {
@@ -19,9 +24,6 @@ QStringList &missingIds()
     static QStringList ids;
     return ids;
 }
-
-// Pictures that no piece holds any more, kept in case their screen comes back, in KiB.
-constexpr qsizetype kSpareKiB = 2 * 1024;
 
 struct Kept {
     QPixmap pixmap;
@@ -38,15 +40,74 @@ QHash<QString, Kept> &pictures()
 
 qsizetype kib(const QPixmap &p) { return qsizetype(p.width()) * p.height() * p.depth() / 8 / 1024; }
 
+struct Parsed {
+    std::unique_ptr<QSvgRenderer> renderer;
+    qsizetype sourceKiB = 0;
+    quint64 used = 0;
+};
+
+std::map<QString, Parsed> &parsedFiles()
+{
+    static std::map<QString, Parsed> all;
+    return all;
+}
+
+std::vector<std::pair<quint64, QString>> byLastUse()
+{
+    std::vector<std::pair<quint64, QString>> files;
+    for (const auto &[file, parsed] : parsedFiles())
+        files.emplace_back(parsed.used, file);
+    std::sort(files.begin(), files.end(), std::greater<>());
+    return files;
+}
+
+// Forgets the files used longest ago beyond the room; the one used last always stays.
+void forgetParsedBeyondRoom()
+{
+    static qsizetype forgottenKiB = 0;
+    const auto files = byLastUse();
+    qsizetype room = Art::kParsedKiB;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const qsizetype size = parsedFiles().at(files[i].second).sourceKiB;
+        room -= size;
+        if (room < 0 && i > 0) {
+            parsedFiles().erase(files[i].second);
+            forgottenKiB += size;
+        }
+    }
+#ifdef __GLIBC__
+    // A parsed file is thousands of small blocks, and glibc keeps the pages they leave free
+    // among the blocks still in use: once a few files have gone (some megabytes of blocks), the
+    // pages go back to the system, which takes about a millisecond.
+    constexpr qsizetype kTrimAfterKiB = 64;
+    if (forgottenKiB >= kTrimAfterKiB) {
+        malloc_trim(0);
+        forgottenKiB = 0;
+    }
+#endif
+}
+
+// An element's bounds by "file#id", kept once asked whether or not its file stays parsed: pieces
+// ask for them at every change of look.
+QHash<QString, QRectF> &boundsById()
+{
+    static QHash<QString, QRectF> all;
+    return all;
+}
+
 // Forgets the pictures no piece holds, least recently taken first, beyond the spare room.
 void forgetUnheld()
 {
     std::vector<std::pair<quint64, QString>> unheld;
-    for (auto it = pictures().cbegin(); it != pictures().cend(); ++it)
+    qsizetype held = 0;
+    for (auto it = pictures().cbegin(); it != pictures().cend(); ++it) {
         if (it->pixmap.isDetached())
             unheld.emplace_back(it->used, it.key());
+        else
+            held += kib(it->pixmap);
+    }
     std::sort(unheld.begin(), unheld.end(), std::greater<>());
-    qsizetype room = kSpareKiB;
+    qsizetype room = std::clamp<qsizetype>(Art::kPicturesKiB - held, 0, Art::kSpareKiB);
     for (const auto &[used, key] : unheld) {
         room -= kib(pictures().value(key).pixmap);
         if (room < 0)
@@ -70,12 +131,17 @@ QPixmap take(const QString &key, const std::function<QPixmap()> &render)
 QPixmap renderLook(const QString &file, const QString &id, const QRectF &bounds, qreal sx, qreal sy, qreal dpr)
 {
     const QSizeF exact((bounds.width() + 2 * Art::kMargem) * sx, (bounds.height() + 2 * Art::kMargem) * sy);
-    QPixmap pixmap(qCeil(exact.width()), qCeil(exact.height()));
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    Art::renderer(file)->render(&p, id, QRectF(Art::kMargem * sx, Art::kMargem * sy, bounds.width() * sx, bounds.height() * sy));
-    p.end();
+    QImage picture(qCeil(exact.width()), qCeil(exact.height()), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        // A painter's engine stays with the image it painted, holding the buffers of the largest
+        // path it drew: it paints a view of the picture's pixels, which goes once it is done.
+        QImage view(picture.bits(), picture.width(), picture.height(), picture.bytesPerLine(), picture.format());
+        QPainter p(&view);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        Art::renderer(file)->render(&p, id, QRectF(Art::kMargem * sx, Art::kMargem * sy, bounds.width() * sx, bounds.height() * sy));
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(picture));
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;
 }
@@ -84,24 +150,31 @@ QPixmap renderLook(const QString &file, const QString &id, const QRectF &bounds,
 
 QSvgRenderer *Art::renderer(const QString &file)
 {
-    static std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
-    auto &r = renderers[file];
-    if (!r) {
-        r = std::make_unique<QSvgRenderer>(QStringLiteral(":/art/%1.svg").arg(file));
-        if (!r->isValid())
-            qCWarning(lcArt) << "No artwork" << file;
+    static quint64 used = 0;
+    if (const auto found = parsedFiles().find(file); found != parsedFiles().end()) {
+        found->second.used = ++used;
+        return found->second.renderer.get();
     }
-    return r.get();
+    const QString path = QStringLiteral(":/art/%1.svg").arg(file);
+    auto parsed = std::make_unique<QSvgRenderer>(path);
+    if (!parsed->isValid())
+        qCWarning(lcArt) << "No artwork" << file;
+    QSvgRenderer *r = parsed.get();
+    parsedFiles()[file] = {std::move(parsed), (QFileInfo(path).size() + 1023) / 1024, ++used};
+    forgetParsedBeyondRoom();
+    return r;
 }
 
 bool Art::has(const QString &file, const QString &id) { return renderer(file)->elementExists(id); }
 
 QRectF Art::bounds(const QString &file, const QString &id)
 {
+    const QString name = file + QLatin1Char('#') + id;
+    if (const auto known = boundsById().constFind(name); known != boundsById().cend())
+        return *known;
     QSvgRenderer *r = renderer(file);
     if (r->elementExists(id))
-        return r->boundsOnElement(id);
-    const QString name = file + QLatin1Char('#') + id;
+        return *boundsById().insert(name, r->boundsOnElement(id));
     if (!missingIds().contains(name)) {
         qCWarning(lcArt) << "No artwork" << name;
         missingIds().append(name);
@@ -110,6 +183,14 @@ QRectF Art::bounds(const QString &file, const QString &id)
 }
 
 QStringList Art::missing() { return missingIds(); }
+
+QStringList Art::parsed()
+{
+    QStringList files;
+    for (const auto &[used, file] : byLastUse())
+        files << file;
+    return files;
+}
 
 void Art::paint(QPainter *painter, const QString &file, const QString &id, const QRectF &bounds, Picture &held, bool stretch)
 {

@@ -1,5 +1,7 @@
 #include "platform/Art.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
@@ -70,6 +72,24 @@ int difference(const QImage &sa, const QImage &sb)
     return most;
 }
 
+qsizetype kib(const QPixmap &p) { return qsizetype(p.width()) * p.height() * p.depth() / 8 / 1024; }
+
+QTransform escala(qreal s) { return QTransform(s, 0, 0, s, 800, 800); }
+
+// Every art file the app has, by name.
+QStringList artFiles()
+{
+    QStringList files = QDir(QStringLiteral(":/art")).entryList({QStringLiteral("*.svg")});
+    for (QString &file : files)
+        file.chop(4);
+    return files;
+}
+
+qsizetype sourceKiB(const QString &file)
+{
+    return (QFileInfo(QStringLiteral(":/art/%1.svg").arg(file)).size() + 1023) / 1024;
+}
+
 } // namespace
 
 class TestArt : public QObject {
@@ -123,7 +143,6 @@ private Q_SLOTS:
     void picturesNoPieceHoldsAreForgottenBeyondTheSpareRoom()
     {
         QImage image = canvas();
-        const auto escala = [](qreal s) { return QTransform(s, 0, 0, s, 800, 800); };
         const Art::Picture held = drawn(image, escala(2.5));
         const qint64 dropped = drawn(image, escala(2.6)).pixmap.cacheKey();
         qint64 last = 0;
@@ -132,6 +151,56 @@ private Q_SLOTS:
         QCOMPARE(drawn(image, escala(2.5)).pixmap.cacheKey(), held.pixmap.cacheKey());
         QCOMPARE(drawn(image, escala(2.7 + 0.05 * 11)).pixmap.cacheKey(), last);
         QVERIFY(drawn(image, escala(2.6)).pixmap.cacheKey() != dropped);
+    }
+
+    // A screen whose pieces hold more than the pictures' room keeps none spare: a picture let go
+    // there is rendered again when a piece shows it next. Once that screen goes, its pictures
+    // are spare ones in their turn.
+    void aScreenHoldingMoreThanThePicturesRoomKeepsNoneSpare()
+    {
+        QImage image = canvas();
+        std::vector<Art::Picture> screen;
+        qsizetype held = 0;
+        for (int i = 0; held <= Art::kPicturesKiB; ++i) {
+            screen.push_back(drawn(image, escala(1.9 + 0.05 * i)));
+            held += kib(screen.back().pixmap);
+        }
+        const qint64 letGo = drawn(image, escala(1.13)).pixmap.cacheKey();
+        drawn(image, escala(1.17));
+        QVERIFY(drawn(image, escala(1.13)).pixmap.cacheKey() != letGo);
+
+        screen.clear();
+        const qint64 spare = drawn(image, escala(1.23)).pixmap.cacheKey();
+        drawn(image, escala(1.29));
+        QCOMPARE(drawn(image, escala(1.23)).pixmap.cacheKey(), spare);
+    }
+
+    // Only the files used lately stay parsed, within their room, the one used last first. A
+    // file let go draws as it did once it is parsed again, and its elements' bounds are known
+    // without parsing it.
+    void filesStayParsedWithinTheirRoom()
+    {
+        const QRectF card = Art::bounds(kFile, kCard);
+        const QTransform t(2, 0, 0, 2, 400, 400);
+        const QImage before = direct(t);
+        const QStringList files = artFiles();
+        for (const QString &file : files)
+            Art::renderer(file);
+        for (const QString &file : files)
+            if (file != kFile)
+                Art::renderer(file);
+        const QStringList parsed = Art::parsed();
+        QCOMPARE(parsed.first(), files.last() == kFile ? files.at(files.size() - 2) : files.last());
+        qsizetype kept = 0;
+        for (const QString &file : parsed)
+            kept += sourceKiB(file);
+        QVERIFY2(kept <= Art::kParsedKiB, qPrintable(parsed.join(QLatin1Char(' '))));
+        QVERIFY(!parsed.contains(kFile));
+
+        QCOMPARE(Art::bounds(kFile, kCard), card);
+        QVERIFY(!Art::parsed().contains(kFile));
+        QCOMPARE(direct(t), before);
+        QCOMPARE(Art::parsed().first(), kFile);
     }
 };
 
