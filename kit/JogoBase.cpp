@@ -408,6 +408,15 @@ void JogoBase::entraFinal()
     largaPecasDoNivel();
 }
 
+QVariant JogoBase::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemVisibleHasChanged && !value.toBool() && hospedado()) {
+        largaPecasDoNivel();
+        novoEcra();
+    }
+    return Modulo::itemChange(change, value);
+}
+
 void JogoBase::largaPecasDoNivel()
 {
     discard(std::exchange(scoreMovie, nullptr));

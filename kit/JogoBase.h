@@ -109,6 +109,9 @@ public:
     bool passoAtras();
 
 protected:
+    // A game the child has left waits hidden until it is opened again, when it starts afresh
+    // from its first state: what its screen holds (pictures, texts, windows) goes when it hides.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     // Shows the level's first problem; the strip and the clock, those the level has, are ready.
     virtual void preparaNivel() = 0;
     // The strip's reactions: a right answer, a wrong one, the answer that ends the level.

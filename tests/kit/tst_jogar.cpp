@@ -1,5 +1,6 @@
 #include "kit/BonecoVencedor.h"
 #include "kit/CelebracaoMovie.h"
+#include "kit/LevelChooser.h"
 #include "kit/Relogio.h"
 #include "kit/ResultadoMovie.h"
 #include "kit/ScoreMovie.h"
@@ -325,6 +326,23 @@ private Q_SLOTS:
         QCOMPARE(f.jogo->currentLabel(), QStringLiteral("inicio"));
         QVERIFY(!f.jogo->child(QStringLiteral("cortina")));
         QCOMPARE(accoes, 0);
+    }
+
+    // A game the child has left waits hidden: its screen goes, with the pictures and texts it
+    // holds, and opening the game again shows its level chooser afresh.
+    void aGameLeftLetsGoOfItsScreenUntilOpenedAgain()
+    {
+        JogoFixture f;
+        QPointer<JogoDeTeste> deixado = f.abreJogo();
+        QVERIFY(procura<LevelChooser>(deixado.data()));
+        f.rota().listaDeJogos(1);
+        QVERIFY(!deixado || !procura<LevelChooser>(deixado.data()));
+        JogoDeTeste *aberto = f.abreJogo();
+        QVERIFY(aberto->isVisible());
+        QCOMPARE(aberto->currentLabel(), QStringLiteral("inicio"));
+        QVERIFY(procura<LevelChooser>(aberto));
+        f.escolheNivel(1);
+        QCOMPARE(aberto->currentLabel(), QStringLiteral("jogo"));
     }
 
     void backDuringACountdownStopsItWithoutJudging()
