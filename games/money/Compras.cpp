@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 
 #include <QGraphicsPixmapItem>
+#include <QImage>
 
 namespace money {
 
@@ -36,8 +37,10 @@ void Compras::novaCompra()
     preco = compra.preco;
     saldos = compra.saldos;
     // A picture that cannot be loaded leaves the article without one; the purchase goes on.
-    // Whatever its size, a picture fills the 200 by 200 square centred on the article.
-    const QPixmap imagem(Catalogo::imagem(nome));
+    // Whatever its size, a picture fills the 200 by 200 square centred on the article. It is
+    // read as an image, not as a pixmap by name, which Qt's pixmap cache would keep long after
+    // the article has gone.
+    const QPixmap imagem = QPixmap::fromImage(QImage(Catalogo::imagem(nome)));
     const qreal escala = imagem.isNull() ? 1 : kLado / qMax(imagem.width(), imagem.height());
     imgLoader->setPixmap(imagem);
     imgLoader->setScale(escala);
