@@ -100,24 +100,27 @@ void QtScheduler::inBackground(Trabalho work)
             const std::lock_guard lock(m_answersLock);
             m_answers.push_back(std::move(answer));
         }
-        QMetaObject::invokeMethod(this, &QtScheduler::answerBackground, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { answerBackground(); }, Qt::QueuedConnection);
     });
 }
 
 void QtScheduler::finishBackground()
 {
-    m_background.waitForDone();
-    answerBackground();
+    // An answer may give more work (the players read at start, then saved for the first time):
+    // that is waited for too, or it would reach the disk after the last save.
+    do
+        m_background.waitForDone();
+    while (answerBackground());
 }
 
-void QtScheduler::answerBackground()
+bool QtScheduler::answerBackground()
 {
-    for (;;) {
+    for (bool answered = false;; answered = true) {
         std::function<void()> answer;
         {
             const std::lock_guard lock(m_answersLock);
             if (m_answers.empty())
-                return;
+                return answered;
             answer = std::move(m_answers.front());
             m_answers.pop_front();
         }

@@ -34,7 +34,7 @@ private:
     };
     void fire(Id id);
     void tickFrames();
-    void answerBackground();
+    bool answerBackground(); // whether any answer was waiting
 
     std::map<Id, Timed> m_timed;
     std::map<Id, std::function<void(int)>> m_frames;

@@ -30,8 +30,9 @@ public:
     // on the thread that gave it, in the same order. The work must touch nothing the screen uses.
     using Trabalho = std::function<std::function<void()>()>;
     virtual void inBackground(Trabalho work) = 0;
-    // Waits for every job given so far and calls what they returned: before a last save, which
-    // must not be overtaken by an older one still on its way to the disk.
+    // Waits for every job given so far, and for those their answers give, and calls what they
+    // returned: before a last save, which must not be overtaken by an older one still on its
+    // way to the disk.
     virtual void finishBackground() = 0;
 
 protected:

@@ -159,6 +159,25 @@ private Q_SLOTS:
         s.finishBackground(); // nothing is answered twice
         QCOMPARE(answered.size(), 6);
     }
+
+    // As at start: the players read, then, in the answer, saved for the first time. Waiting for
+    // the first job only would let that save reach the disk after the last one.
+    void waitingForTheBackgroundWaitsForWorkItsAnswersGive()
+    {
+        QtScheduler s;
+        QStringList feito;
+        s.inBackground([&] {
+            return [&] {
+                feito << QStringLiteral("read");
+                s.inBackground([&] {
+                    feito << QStringLiteral("saved"); // on the writer's thread, while nothing else runs
+                    return [&] { feito << QStringLiteral("told"); };
+                });
+            };
+        });
+        s.finishBackground();
+        QCOMPARE(feito, (QStringList{QStringLiteral("read"), QStringLiteral("saved"), QStringLiteral("told")}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestScheduler)
