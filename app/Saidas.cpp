@@ -45,6 +45,10 @@ void aoAviso(QtMsgType tipo, const QMessageLogContext &contexto, const QString &
 
 void Saidas::apanhaSinais()
 {
+    // The display's socket, once its server is gone, would end the app with SIGPIPE at the
+    // next frame sent, before any save. Ignored, the write fails instead, and Qt tells of the
+    // broken connection, which saves.
+    std::signal(SIGPIPE, SIG_IGN);
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_sinais) != 0)
         return;
     struct sigaction accao = {};

@@ -89,6 +89,21 @@ private Q_SLOTS:
         QCOMPARE(saved.value(QStringLiteral("som")), QJsonValue(true));
     }
 
+    // Writing to the display's socket once its server is gone raises SIGPIPE: the app must live
+    // on until Qt tells of the broken connection, and save then, rather than die unsaved.
+    void aBrokenPipeDoesNotEndTheApp()
+    {
+        QTemporaryDir dir;
+        QProcess p;
+        const QString log = startUntil(p, dir.path(), QStringLiteral("Data Saved!"));
+        QCOMPARE(p.state(), QProcess::Running);
+        ::kill(pid_t(p.processId()), SIGPIPE);
+        ::kill(pid_t(p.processId()), SIGTERM); // delivered after SIGPIPE, the lower number
+        QVERIFY(p.waitForFinished(20000));
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit, qPrintable(log));
+        QCOMPARE(p.exitCode(), 0);
+    }
+
     void savedPlayersAndSettingsComeBackExactly()
     {
         QTemporaryDir dir;
@@ -313,8 +328,8 @@ private Q_SLOTS:
         QVERIFY(server.waitForFinished(20000));
         QVERIFY(p.waitForFinished(20000));
         log += QString::fromUtf8(p.readAllStandardError());
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(log.count(QStringLiteral("Data Saved!")), 2); // the first run, then the loss
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit, qPrintable(log));
+        QVERIFY2(log.count(QStringLiteral("Data Saved!")) == 2, qPrintable(log)); // the first run, then the loss
     }
 };
 
